@@ -1,0 +1,33 @@
+#include "app/Engine.h"
+
+namespace zeloran {
+
+Engine::Engine(Ports p, EnginePaths pa) : ports(p), paths(std::move(pa)), styles(*this), main(*this) {
+  Text folder = fromUtf8(paths.settingsFolder.string());
+  if (!folder.empty() && folder.back() != u'/' && folder.back() != u'\\') folder.push_back(u'/');
+  state.SettingsFolder = folder;
+}
+
+bool Engine::CheckWordReady() {
+  try {
+    word().requireActiveDocument();
+    double version = 0;
+    Text v = word().applicationVersion();
+    if (readNumber(v, version) && version < 14) {
+      ShowMessageBox(u"تنبيه", u"عذرًا البرنامج لا يدعم الإصدارات\r\nأقل من 2010", 1, 0);
+      return state.WordReady;
+    }
+    word().requireSelection();
+    word().switchKeyboardToArabic();
+    state.WordReady = true;
+  } catch (const WordError&) {
+    state.WordReady = false;
+  }
+  return state.WordReady;
+}
+
+void Engine::MakeTopmost(WindowName window) {
+  if (ports.topmost) ports.topmost->makeTopmost(window);
+}
+
+}  // namespace zeloran

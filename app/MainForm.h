@@ -1,0 +1,62 @@
+// The command engine: the state it keeps between and during actions, and the actions
+// themselves. Each action is defined in the folder of its concern (search/, tracking/,
+// word/); they all reach the rest of the program through the engine.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/Text.h"
+
+namespace zeloran {
+
+class Engine;
+
+class MainForm {
+ public:
+  explicit MainForm(Engine& engine) : e_(engine) {}
+
+  Text Text1;         // the command text being processed
+  Text OldClipBoard;  // the clipboard text last taken up by the loop
+  std::vector<Text> LSorah;  // result rows "sura^verse^Imla"
+  int LSorahSelected = -1;
+  Text NormalisedText;
+  float RangeStart = 0, RangeEnd = 0;
+  bool MoreVersesFollow = false, InRange = false;
+  int32_t LastVerseWritten = 0;  // the last verse a range actually wrote
+  // Part of a verse, set by PartOfAyah for WritePartOfAyah.
+  Text PartVerseText;
+  uint8_t PartStart = 0, PartCount = 0;
+  Text PartHandFont;
+  bool TickRunning = false;  // ticks never overlap
+
+  // Search (search/).
+  void Stage1();       // command text -> NormalisedText
+  bool Stage2();       // the word path's removals; false when nothing is left to search
+  void AcceptAndSearch();  // the acceptance check, then the search it allows
+  void Tshkeel();      // diacritic-free search
+  void Command1();     // word search
+  void ByNumber();     // lookup by number
+
+  // Copy tracking (tracking/).
+  void Timer2();       // one tick of the copy-tracking loop
+  void RemoveFromText(int n);
+
+  // Document writer (word/).
+  void WriteStart();
+  void WriteAyah();
+  void write_footer();
+  void EndFooter();
+  void WriteBraketsInText();
+  void Range();
+  void PartOfAyah();
+  void WritePartOfAyah();
+
+  // Start-up (app/).
+  void StartIt();      // the start-work action
+
+ private:
+  Engine& e_;
+};
+
+}  // namespace zeloran

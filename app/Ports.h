@@ -1,0 +1,81 @@
+// What the engine needs from the outside world, each behind its own small interface so
+// that the desktop, the command line and the tests can each supply their own.
+#pragma once
+
+#include <stdexcept>
+
+#include "app/SharedState.h"
+#include "app/Text.h"
+
+namespace zeloran {
+
+// Another program holds the clipboard open.
+class ClipboardBusy : public std::runtime_error {
+ public:
+  ClipboardBusy() : std::runtime_error("the clipboard is held by another program") {}
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual Text readText() = 0;                 // empty when there is no text; may throw ClipboardBusy
+  virtual void writeText(const Text& text) = 0;  // may throw ClipboardBusy
+  virtual void empty() = 0;                      // may throw ClipboardBusy
+};
+
+class ForegroundWindow {
+ public:
+  virtual ~ForegroundWindow() = default;
+  virtual Text title() = 0;  // the title of the window in front, empty when none
+};
+
+struct MessageBoxRequest {
+  Text title;
+  Text text;
+  uint8_t buttonSet = 1;    // 1 ok; 2 ok, cancel; 3 yes, no, cancel; 4 none, closes after 700 ms; 5 yes, no
+  uint8_t titleColour = 0;  // 0 system highlight; 1 red
+};
+
+// The program's own modal message box window. Shows the request, waits until it closes,
+// and returns the button pressed (None for set 4, which closes by itself).
+class MessageBoxView {
+ public:
+  virtual ~MessageBoxView() = default;
+  virtual MessageAnswer run(const MessageBoxRequest& request) = 0;
+};
+
+// The platform's standard message box with one OK button.
+class PlainMessageBox {
+ public:
+  virtual ~PlainMessageBox() = default;
+  virtual void show(const Text& text, const Text& caption) = 0;
+};
+
+// Opens an address with the shell's "Open" verb; the result is ignored.
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual void open(const Text& url) = 0;
+};
+
+enum class WindowName { MainForm, TopBar, Styles, RecentFiles, BookTemp, Result, Hint, Tafseer, ChooseColor, MGForm };
+
+class Topmost {
+ public:
+  virtual ~Topmost() = default;
+  virtual void makeTopmost(WindowName window) = 0;
+};
+
+// The windows the engine opens and closes; each a thin view over the engine's state.
+class EngineWindows {
+ public:
+  virtual ~EngineWindows() = default;
+  virtual void showResults() = 0;      // the results window, not modal, over LSorah
+  virtual void closeResults() = 0;
+  virtual void showPreview() = 0;      // the preview's show action for the current verse
+  virtual void closePreview() = 0;
+  virtual void showShortcutHelp() = 0; // the settings window below the toolbar, at its shortcut panel
+  virtual void processEvents() = 0;    // let pending window events be processed
+};
+
+}  // namespace zeloran

@@ -1,0 +1,9 @@
+#include "app/Engine.h"
+
+namespace zeloran {
+
+void MainForm::StartIt() {
+  e_.state.TrackingState = 0;  // the next tick takes up copied text
+}
+
+}  // namespace zeloran

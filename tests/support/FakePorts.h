@@ -1,0 +1,80 @@
+// Scripted stand-ins for the outside world, shared by the tests, the benchmarks and the
+// command line's headless run.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/Ports.h"
+
+namespace zeloran::testing {
+
+class FakeClipboard : public Clipboard {
+ public:
+  Text text;
+  bool busy = false;          // every call throws ClipboardBusy while set
+  std::vector<Text> writes;   // every text written, in order
+  int empties = 0;
+  Text readText() override;
+  void writeText(const Text& t) override;
+  void empty() override;
+};
+
+class FakeForeground : public ForegroundWindow {
+ public:
+  Text windowTitle = u"Document1 - Word";
+  Text title() override { return windowTitle; }
+};
+
+class ScriptedMessageBox : public MessageBoxView {
+ public:
+  std::vector<MessageBoxRequest> shown;
+  std::deque<MessageAnswer> answers;  // taken in order; when empty, the first button's answer
+  MessageAnswer run(const MessageBoxRequest& request) override;
+};
+
+class RecordingPlainBox : public PlainMessageBox {
+ public:
+  std::vector<Text> shown;
+  void show(const Text& text, const Text& caption) override { shown.push_back(text); }
+};
+
+class RecordingUrlOpener : public UrlOpener {
+ public:
+  std::vector<Text> opened;
+  void open(const Text& url) override { opened.push_back(url); }
+};
+
+class RecordingTopmost : public Topmost {
+ public:
+  std::vector<WindowName> calls;
+  void makeTopmost(WindowName w) override { calls.push_back(w); }
+};
+
+class RecordingWindows : public EngineWindows {
+ public:
+  int resultsShown = 0, resultsClosed = 0, previewsShown = 0, previewsClosed = 0, helpShown = 0;
+  void showResults() override { ++resultsShown; }
+  void closeResults() override { ++resultsClosed; }
+  void showPreview() override { ++previewsShown; }
+  void closePreview() override { ++previewsClosed; }
+  void showShortcutHelp() override { ++helpShown; }
+  void processEvents() override {}
+};
+
+// A fresh, empty folder under the system's temporary folder, removed again at the end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace zeloran::testing

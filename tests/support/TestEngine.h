@@ -1,0 +1,31 @@
+// A whole engine over the in-memory document and scripted ports, with a settings folder
+// of its own and the verse database built at set-up.
+#pragma once
+
+#include "app/Engine.h"
+#include "support/FakePorts.h"
+#include "word/memory/MemoryDocument.h"
+
+namespace zeloran::testing {
+
+std::filesystem::path verseDatabasePath();
+
+struct TestEngine {
+  TempFolder settingsFolder;
+  MemoryDocument doc;
+  FakeClipboard clipboard;
+  FakeForeground foreground;
+  ScriptedMessageBox messageBox;
+  RecordingPlainBox plainBox;
+  RecordingUrlOpener urls;
+  RecordingTopmost topmost;
+  RecordingWindows windows;
+  Engine engine;
+
+  TestEngine();
+  // Loads the settings file (writing the defaults first) and creates the nine styles in
+  // the document, as a document started by the program has them.
+  void withDefaultSettings();
+};
+
+}  // namespace zeloran::testing

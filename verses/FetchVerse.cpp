@@ -1,0 +1,36 @@
+#include "verses/FetchVerse.h"
+
+#include "app/Engine.h"
+#include "verses/VerseDatabase.h"
+
+namespace zeloran {
+
+void FetchVerse(Engine& e, const Text& sura, int32_t verse) {
+  VerseRecord row;
+  try {
+    VerseConnection db;
+    db.open(e.paths.database);
+    auto rows = db.verseRows(sura, verse);
+    if (rows.empty()) {
+      e.state.VerseNotFound = true;
+      return;
+    }
+    row = std::move(rows.front());
+  } catch (const DatabaseError&) {
+    return;  // a missing or locked file ends the fetch without a message
+  }
+  if (e.state.FetchOnly) return;
+
+  WordSession& w = e.word();
+  if (e.topBar.Check_Hand_Search) {
+    w.setSelectionStyle(u"حفص:آية:يدوي");
+    w.setFontNameBi(row.OthManiFont);  // the page font of the verse's own Mushaf page
+    w.typeText(trimBlanks(row.OthManiHand));
+  } else {
+    w.setSelectionStyle(u"حفص:آية:نصي");
+    w.setFontNameBi(kHafsFont);
+    w.typeText(trimBlanks(row.OthHafsText));
+  }
+}
+
+}  // namespace zeloran

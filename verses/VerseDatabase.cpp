@@ -1,0 +1,95 @@
+#include "verses/VerseDatabase.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace zeloran {
+namespace {
+
+struct Statement {
+  sqlite3_stmt* s = nullptr;
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
+      throw DatabaseError(std::string("query failed: ") + sqlite3_errmsg(db));
+  }
+  ~Statement() { sqlite3_finalize(s); }
+  void bindText(int index, TextView text) {
+    sqlite3_bind_text16(s, index, text.data(), static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+  }
+  bool step() {
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw DatabaseError(std::string("query failed: ") + sqlite3_errmsg(sqlite3_db_handle(s)));
+  }
+  TextView text(int column) {
+    auto* p = static_cast<const char16_t*>(sqlite3_column_text16(s, column));
+    int bytes = sqlite3_column_bytes16(s, column);
+    return p ? TextView(p, bytes / sizeof(char16_t)) : TextView();
+  }
+};
+
+constexpr const char* kColumns = "sorah, Ayah, OthHafsText, OthManiFont, OthManiHand, Imla, Stops";
+
+VerseRecord readRecord(Statement& st) {
+  VerseRecord r;
+  r.sorah = Text(st.text(0));
+  r.Ayah = sqlite3_column_int(st.s, 1);
+  r.OthHafsText = Text(st.text(2));
+  r.OthManiFont = Text(st.text(3));
+  r.OthManiHand = Text(st.text(4));
+  r.Imla = Text(st.text(5));
+  r.Stops = Text(st.text(6));
+  return r;
+}
+
+}  // namespace
+
+VerseConnection::~VerseConnection() { close(); }
+
+void VerseConnection::open(const std::filesystem::path& file) {
+  close();
+  // Opening read-only never creates a missing file.
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw DatabaseError("cannot open the verse database " + file.string() + ": " + why);
+  }
+  db_ = db;
+}
+
+void VerseConnection::close() {
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+std::vector<VerseRecord> VerseConnection::verseRows(TextView sura, int32_t verse) {
+  if (!db_) throw DatabaseError("the verse database is not open");
+  Statement st(db_, (std::string("SELECT ") + kColumns + " FROM t1 WHERE sorah = ?1 AND Ayah = ?2").c_str());
+  st.bindText(1, sura);
+  sqlite3_bind_int(st.s, 2, verse);
+  std::vector<VerseRecord> rows;
+  while (st.step()) rows.push_back(readRecord(st));
+  return rows;
+}
+
+std::vector<VerseRecord> VerseConnection::wordQuery(TextView text) {
+  if (!db_) throw DatabaseError("the verse database is not open");
+  // instr() compares characters exactly: no LIKE wildcards, no escaping to get wrong.
+  Statement st(db_, (std::string("SELECT ") + kColumns + " FROM t1 WHERE instr(Imla, ?1) > 0 ORDER BY rowid").c_str());
+  st.bindText(1, text);
+  std::vector<VerseRecord> rows;
+  while (st.step()) rows.push_back(readRecord(st));
+  return rows;
+}
+
+void VerseConnection::wholeTableScan(const std::function<void(const VerseRowView&)>& row) {
+  if (!db_) throw DatabaseError("the verse database is not open");
+  Statement st(db_, "SELECT sorah, Ayah, Imla FROM t1 ORDER BY rowid");
+  while (st.step()) row(VerseRowView{st.text(0), sqlite3_column_int(st.s, 1), st.text(2)});
+}
+
+}  // namespace zeloran

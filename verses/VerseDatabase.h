@@ -1,0 +1,60 @@
+// Read-only access to the verse table t1. Each owner keeps one connection and opens and
+// closes it around every action, so no connection outlives the action that used it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "app/Text.h"
+
+struct sqlite3;
+
+namespace zeloran {
+
+struct VerseRecord {
+  Text sorah;
+  int32_t Ayah = 0;
+  Text OthHafsText, OthManiFont, OthManiHand, Imla, Stops;
+};
+
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A row as the whole-table scan hands it out: views into the database's own buffers,
+// valid only during the callback (the scan reads every row and must not copy them all).
+struct VerseRowView {
+  TextView sorah;
+  int32_t Ayah;
+  TextView Imla;
+};
+
+class VerseConnection {
+ public:
+  VerseConnection() = default;
+  ~VerseConnection();
+  VerseConnection(const VerseConnection&) = delete;
+  VerseConnection& operator=(const VerseConnection&) = delete;
+
+  // Closes the connection if it is open, then opens the file read-only. Throws DatabaseError.
+  void open(const std::filesystem::path& file);
+  void close();
+  bool isOpen() const { return db_ != nullptr; }
+
+  // The verse row query: the rows of the sura name and verse number (parameters).
+  std::vector<VerseRecord> verseRows(TextView sura, int32_t verse);
+  // The word query: the rows whose Imla holds the text as a run of characters, each
+  // character standing for itself.
+  std::vector<VerseRecord> wordQuery(TextView text);
+  // The whole-table scan, every row in the table's order.
+  void wholeTableScan(const std::function<void(const VerseRowView&)>& row);
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace zeloran
