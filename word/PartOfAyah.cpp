@@ -1,0 +1,110 @@
+// Part of a verse: the words the user typed, written in the Mushaf script of the verse
+// between the brackets, then the part's reference.
+#include <algorithm>
+#include <limits>
+
+#include "app/Engine.h"
+#include "verses/FetchVerse.h"
+#include "verses/VerseDatabase.h"
+#include "word/PartAlignment.h"
+#include "word/Writer.h"
+
+namespace zeloran {
+namespace {
+
+const Text kNoticeTitle = u"تنبيه";
+const Text kVerseUnreadable = u"تعذر قراءة هذه الآية من قاعدة الآيات";
+const Text kWordsNotInVerse = u"لم أجد الكلمات المطلوبة في هذه الآية";
+
+// The end of every part request, written or not: the clipboard marked handled (its text
+// is the phrase alone, so the loop would take the command up again on every tick), the
+// printed script back as the default, the toolbar request done.
+void finishPart(Engine& e) {
+  writer::markClipboardHandled(e);
+  e.state.PartUsesTypedText = true;
+  e.topBar.Check_ManualSearch = false;
+}
+
+// Nothing is written rather than a wrong part; the user is told why.
+void refusePart(Engine& e, const Text& why) {
+  e.ShowMessageBox(kNoticeTitle, why, 1, 0);
+  finishPart(e);
+}
+
+}  // namespace
+
+void MainForm::PartOfAyah() {
+  SharedState& s = e_.state;
+  VerseRecord row;
+  try {
+    VerseConnection db;
+    db.open(e_.paths.database);
+    auto rows = db.verseRows(s.CurrentSorah, s.CurrentAyah);
+    if (rows.empty()) return refusePart(e_, kVerseUnreadable);
+    row = std::move(rows.front());
+  } catch (const DatabaseError&) {
+    return refusePart(e_, kVerseUnreadable);
+  }
+  PartHandFont = row.OthManiFont;
+
+  if (e_.topBar.Check_Hand_Search) s.PartUsesTypedText = false;
+  PartVerseText = preparePartVerseText(s.PartUsesTypedText ? row.OthHafsText : row.OthManiHand);
+
+  auto place = locatePart(row.Stops, Text1, s.PartUsesTypedText);
+  if (!place) return refusePart(e_, kWordsNotInVerse);
+  constexpr std::size_t kMost = std::numeric_limits<uint8_t>::max();
+  PartStart = static_cast<uint8_t>(std::min(place->start, kMost));
+  PartCount = static_cast<uint8_t>(std::min(place->count, kMost));
+  WritePartOfAyah();
+}
+
+void MainForm::WritePartOfAyah() {
+  using namespace writer;
+  const SharedState& s = e_.state;
+  const std::vector<Text> W = split(PartVerseText, u" ");
+  const std::size_t begin = std::min<std::size_t>(PartStart, W.size());
+  const std::size_t end = std::min<std::size_t>(begin + PartCount, W.size());
+  if (begin == end) return refusePart(e_, kWordsNotInVerse);
+  const Text part = join(std::vector<Text>(W.begin() + begin, W.begin() + end), u" ");
+
+  Outcome outcome = runWithRecovery(e_, partRecovery(), [&] {
+    WordSession& w = e_.word();
+    w.setSelectionStyle(kBracketStyle);
+    w.typeText(e_.styles.OpenItOth);
+    if (s.PartUsesTypedText) {
+      w.setSelectionStyle(kVersePrintedStyle);
+      w.setFontNameBi(kHafsFont);
+    } else {
+      w.setSelectionStyle(kVerseHandStyle);
+      w.setFontNameBi(PartHandFont);
+    }
+    w.typeText(part);
+    w.setSelectionStyle(kBracketStyle);
+    w.typeText(e_.styles.CloseItOth);
+
+    switch (int mode = referenceMode(e_.styles.Option2)) {
+      case kInText:
+        w.setSelectionStyle(kNoteTextStyle);
+        w.typeText(inTextReference(e_, s.CurrentSorah, s.CurrentAyah, std::nullopt));
+        [[fallthrough]];
+      case kNoReference:
+        w.setSelectionStyle(kBodyStyle);
+        w.typeText(u" ");
+        break;
+      default:
+        if (!InRange) insertNote(e_, mode);
+        break;
+    }
+  });
+
+  if (outcome == Outcome::Written) {
+    try {
+      e_.word().activate();
+    } catch (const WordError&) {
+      // The part is written; a window that cannot be raised changes nothing in it.
+    }
+  }
+  finishPart(e_);
+}
+
+}  // namespace zeloran

@@ -1,0 +1,94 @@
+#include "app/Engine.h"
+#include "app/Urls.h"
+#include "verses/VerseDatabase.h"
+#include "word/Writer.h"
+
+namespace zeloran::writer {
+namespace {
+
+// Tidying calls after a failure must not hide the failure that is being handled.
+template <class Call>
+void ignoringWordFailure(Call call) {
+  try {
+    call();
+  } catch (const WordError&) {
+  }
+}
+
+bool isGone(Engine& e, const Recovery& r, const WordError& failure) {
+  return r.goneByWordCheck ? !e.CheckWordReady() : failure.number() == kWordGone;
+}
+
+}  // namespace
+
+Outcome runWithRecovery(Engine& e, const Recovery& r, const std::function<void()>& insertion) {
+  WordSession& w = e.word();
+  for (int attempt = 0; attempt < kMaxTries; ++attempt) {
+    bool groupOpen = false;
+    try {
+      if (r.undoGroup) {
+        w.beginUndoGroup(r.undoName);
+        groupOpen = true;
+      }
+      insertion();
+    } catch (const WordError& failure) {
+      if (isGone(e, r, failure)) {
+        if (groupOpen) ignoringWordFailure([&] { w.endUndoGroup(); });  // what was typed stays
+        e.ShowMessageBox(r.goneTitle, r.goneText, 1, 0);
+        return Outcome::WordGone;
+      }
+      // Take the failed try back first: the styles created next must not be undone with it.
+      if (groupOpen) ignoringWordFailure([&] { w.cancelUndoGroup(); });
+      if (failure.number() == kStyleMissing) ignoringWordFailure([&] { e.styles.StyleCreat(); });
+      continue;
+    } catch (...) {
+      if (groupOpen) ignoringWordFailure([&] { w.endUndoGroup(); });
+      throw;
+    }
+    if (groupOpen) ignoringWordFailure([&] { w.endUndoGroup(); });
+    return Outcome::Written;
+  }
+  e.ShowMessageBox(r.goneTitle, r.goneText, 1, 0);
+  return Outcome::GaveUp;
+}
+
+Recovery verseRecovery(const Text& undoName, bool undoGroup) {
+  return Recovery{undoName, undoGroup, true, u"خطأ في الاتصال ببرنامج الوورد",
+                  u"عذرًا، لم أتمكن من الاتصال ببرنامج الوورد\r\nفضلا، أعد تشغيل البرنامج."};
+}
+
+Recovery partRecovery() {
+  return Recovery{u"زيلوران: جزء من آية", true, false, u"خطأ في الاتصال",
+                  u"حصل خطأ أثناء الاتصال ببرنامج الوورد\r\nفضلا، أعد تشغيل برنامج زيلوران\r\n"};
+}
+
+bool warnPageFontsMissing(Engine& e) {
+  if (!e.topBar.Check_Hand_Search || e.state.PageFontsLoaded) return false;
+  e.ShowMessageBox(u"تنبيه خطوط المصحف",
+                   u"لم يتم إضافة خطوط المدينة إلى جهازك\r\nهل تريد الذهاب إلى الموقع لتنزيلها\r\n", 2, 0);
+  if (e.state.messageAnswer == MessageAnswer::Ok) {
+    e.state.PendingUrl = kMushafFontsPageUrl;
+    e.GoToStite();
+  }
+  return true;
+}
+
+bool verseExists(Engine& e, const Text& sura, int32_t verse) {
+  try {
+    VerseConnection db;
+    db.open(e.paths.database);
+    return !db.verseRows(sura, verse).empty();
+  } catch (const DatabaseError&) {
+    return true;
+  }
+}
+
+void markClipboardHandled(Engine& e) {
+  if (!e.ports.clipboard) return;
+  try {
+    e.ports.clipboard->writeText(e.main.OldClipBoard + u"\r");
+  } catch (const ClipboardBusy&) {
+  }
+}
+
+}  // namespace zeloran::writer

@@ -1,0 +1,63 @@
+// Writing one whole verse: the write-verse action types it, the write-start action runs
+// that under the recovery and then tidies the toolbar and the clipboard.
+#include "app/Engine.h"
+#include "verses/FetchVerse.h"
+#include "word/Writer.h"
+
+namespace zeloran {
+
+namespace writer {
+
+Outcome writeStart(Engine& e) {
+  MainForm& m = e.main;
+  if (warnPageFontsMissing(e)) return Outcome::Refused;
+
+  // Inside a block the verse is only the fetch's three calls, of which the last types: a
+  // failed try has typed nothing, and taking it back would take back the block's group.
+  Outcome outcome = runWithRecovery(e, verseRecovery(u"زيلوران: آية", !m.InRange), [&] { m.WriteAyah(); });
+  if (outcome == Outcome::WordGone || outcome == Outcome::GaveUp) {
+    e.topBar.Check_ManualSearch = false;
+    return outcome;
+  }
+
+  if (!(m.InRange && (m.MoreVersesFollow || e.state.FetchOnly))) e.topBar.resetAfterWrite();
+  // Inside a block only the block's own mark at its end counts: the loop cannot tick
+  // before, and a clipboard watcher would see one copy per verse.
+  if (!m.InRange) markClipboardHandled(e);
+  e.state.FetchOnly = false;
+  e.topBar.Check_ManualSearch = false;
+  return outcome;
+}
+
+}  // namespace writer
+
+void MainForm::WriteStart() { writer::writeStart(e_); }
+
+void MainForm::WriteAyah() {
+  using namespace writer;
+  SharedState& s = e_.state;
+  WordSession& w = e_.word();
+
+  // A verse that does not exist is not written at all: brackets and a reference around
+  // nothing would look like scripture. The command stays selected in the document.
+  if (!InRange && !verseExists(e_, s.CurrentSorah, s.CurrentAyah)) {
+    s.VerseNotFound = true;
+    e_.topBar.Check_ManualSearch = false;
+    return;
+  }
+
+  const bool ownBrackets = !InRange && !e_.topBar.Check_All_Sorah && !e_.topBar.Check_Range;
+  if (ownBrackets) {
+    w.setSelectionStyle(kBracketStyle);
+    w.typeText(e_.styles.OpenItOth);
+  }
+  FetchVerse(e_, s.CurrentSorah, s.CurrentAyah);
+  if (ownBrackets) {
+    w.setSelectionStyle(kBracketStyle);
+    w.typeText(e_.styles.CloseItOth);
+  }
+  if (!InRange) write_footer();
+  e_.topBar.Check_ManualSearch = false;
+}
+
+}  // namespace zeloran

@@ -1,0 +1,92 @@
+// Pieces the document writer's actions share: the style names they type in, the
+// recovery every insertion runs under, the reference texts and the note insertion.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/Text.h"
+
+namespace zeloran {
+
+class Engine;
+
+namespace writer {
+
+inline const Text kVersePrintedStyle = u"حفص:آية:نصي";
+inline const Text kVerseHandStyle = u"حفص:آية:يدوي";
+inline const Text kBracketStyle = u"حفص:أقواس";
+inline const Text kInTextReferenceStyle = u"حفص:توثيق مع النص";
+inline const Text kNoteTextStyle = u"حفص:حاشية سفلية";
+inline const Text kNoteMarkStyle = u"حفص:رقم التوثيق";
+inline const Text kBodyStyle = u"حفص:نص";
+
+// Reference modes of Option1 and Option2.
+enum ReferenceMode : int { kNoReference = 0, kInText = 1, kFootnote = 2, kEndnote = 3 };
+
+// How an insertion ended.
+enum class Outcome {
+  Written,   // done, possibly after recovering
+  Refused,   // stopped before writing (the page fonts are missing)
+  WordGone,  // the word processor cannot be reached; the connection message was shown
+  GaveUp,    // kept failing while reachable; the connection message was shown
+};
+
+// A failing insertion is tried at most this often: an endless retry would hang the program.
+inline constexpr int kMaxTries = 3;
+
+struct Recovery {
+  Text undoName;
+  // Open an undo group around each try and take a failed try back before the next one.
+  // Off for a verse inside a block: the block's group is the one that counts, and a
+  // failed verse there has typed nothing (see Range.cpp).
+  bool undoGroup = true;
+  // true: the word processor counts as gone when the Word check fails; false: when the
+  // error is 462.
+  bool goneByWordCheck = true;
+  Text goneTitle, goneText;  // the connection message
+};
+
+// Runs `insertion` with the shared recovery: a missing style (5941) creates the nine styles
+// and tries again; a word processor that is gone shows the connection message and stops,
+// leaving what was typed; any other failure tries again, up to kMaxTries tries in all,
+// then shows the connection message. A retry first takes back what the failed try typed.
+Outcome runWithRecovery(Engine& engine, const Recovery& recovery, const std::function<void()>& insertion);
+
+// The connection messages of a whole verse or block, and of a part of a verse.
+Recovery verseRecovery(const Text& undoName, bool undoGroup);
+Recovery partRecovery();
+
+// The write-start action; tells the range writer how the verse went.
+Outcome writeStart(Engine& engine);
+
+// When the hand-written script is asked for without the page fonts: the warning (and the
+// download page on ok), and true. Nothing may be written then.
+bool warnPageFontsMissing(Engine& engine);
+
+// Whether the verse has a row. A database that cannot be read counts as "yes", so the
+// write goes on and the verse fetch ends quietly as it does for every database failure.
+bool verseExists(Engine& engine, const Text& sura, int32_t verse);
+
+// OldClipBoard + CR on the clipboard: the copy-tracking loop's mark of a handled text. A
+// clipboard held by another program is left alone; the loop marks the text itself.
+void markClipboardHandled(Engine& engine);
+
+// The reference texts: prefix, sura, separator, the verse or "first-last", suffix; the
+// in-text form starts with a blank.
+Text noteReference(Engine& engine, const Text& sura, int32_t first, std::optional<int32_t> last);
+Text inTextReference(Engine& engine, const Text& sura, int32_t first, std::optional<int32_t> last);
+
+// Adds a footnote (mode 2) or an endnote (mode 3) at the insertion point with its
+// numbering set, then runs the note-text action.
+void insertNote(Engine& engine, int mode);
+
+// The selected reference mode; none selected counts as no reference.
+int referenceMode(const std::optional<int>& option);
+
+// A requested verse number of a block as a whole verse, a half going to the even neighbour.
+int32_t rangeVerse(double requested);
+
+}  // namespace writer
+}  // namespace zeloran
