@@ -1,11 +1,11 @@
 #include "app/Engine.h"
 
+#include "app/SettingsFolder.h"
+
 namespace zeloran {
 
 Engine::Engine(Ports p, EnginePaths pa) : ports(p), paths(std::move(pa)), styles(*this), main(*this) {
-  Text folder = fromUtf8(paths.settingsFolder.string());
-  if (!folder.empty() && folder.back() != u'/' && folder.back() != u'\\') folder.push_back(u'/');
-  state.SettingsFolder = folder;
+  state.SettingsFolder = settingsFolderText(paths.settingsFolder);
 }
 
 bool Engine::CheckWordReady() {

@@ -1,4 +1,5 @@
 #include "app/Engine.h"
+#include "app/MessageBoxModel.h"
 
 namespace zeloran {
 
@@ -6,13 +7,14 @@ void Engine::ShowMessageBox(const Text& title, const Text& text, uint8_t buttonS
   // Every box starts with no answer; only a button gives one.
   state.messageAnswer = MessageAnswer::None;
   // A set outside 1-5 would give a box with no way to close: refuse it.
-  if (buttonSet < 1 || buttonSet > 5 || !ports.messageBox) return;
-  MessageAnswer answer = ports.messageBox->run(MessageBoxRequest{title, text, buttonSet, titleColour});
-  state.messageAnswer = buttonSet == 4 ? MessageAnswer::None : answer;
+  if (!isMessageButtonSet(buttonSet) || !ports.messageBox) return;
+  const MessageAnswer answer = ports.messageBox->run(MessageBoxRequest{title, text, buttonSet, titleColour});
+  // A box closed without its buttons (a notice's timer, the window manager) answers none.
+  state.messageAnswer = answerOffered(buttonSet, answer) ? answer : MessageAnswer::None;
 }
 
 void Engine::GoToStite() {
-  // The go-to-site action creates the box window, which resets the answer.
+  // The go-to-site action creates the box window, which resets the answer; no box shows.
   state.messageAnswer = MessageAnswer::None;
   if (ports.urls) ports.urls->open(state.PendingUrl);
 }

@@ -1,6 +1,10 @@
+// The settings window's controls and their handlers.
 #include "settings/Styles.h"
 
+#include <system_error>
+
 #include "app/Engine.h"
+#include "app/SettingsFolder.h"
 
 namespace zeloran {
 
@@ -9,10 +13,133 @@ const std::vector<Text> kStyleNames = {
     u"رقم التوثيق", u"رئيس", u"فرعي", u"نص",
 };
 
-Styles::Styles(Engine& engine) : e_(engine) {}
+const std::vector<Text> kShortcutExamplePrefixes = {
+    u"غافر", u"غافر ", u"محمد رسول الله:", u"الفاتحة:", u"الفاتحة:", u"الفاتحة:", u"...:", u"...:", u"...:",
+};
 
-std::filesystem::path Styles::settingsFile() const {
-  return std::filesystem::path(toUtf8(e_.state.SettingsFolder)) / "OpFile.c";
+Styles::Styles(Engine& engine) : styleRows(1), shortcutRows(1), e_(engine) {}
+
+void Styles::notifyChanged() {
+  if (changed) changed();
+}
+
+void Styles::setStyleFont(int row, const Text& text) {
+  if (row < 0 || static_cast<size_t>(row) >= styleRows.size() || styleRows[row].StyleFont == text) return;
+  styleRows[row].StyleFont = text;
+  if (e_.state.SettingsLoading) return;
+  const Text& font = styleRows[row].StyleFont;
+  // A pasted line break is taken out; writing the text back raises this change again.
+  if (contains(font, u"\r")) return setStyleFont(row, removeAll(font, u"\r"));
+  if (font.empty()) return;
+  const bool refused = fontProbe && !fontProbe(font);
+  styleRows[row].fontRefused = refused;
+  if (refused) return notifyChanged();
+  e_.state.SelectedRowIndex = row;
+  StyleModify();
+}
+
+void Styles::setStyleSize(int row, const Text& text) {
+  if (row >= 0 && static_cast<size_t>(row) < styleRows.size()) styleRows[row].StyleSize = text;
+}
+
+void Styles::styleSizeKeyUp(int row) {
+  if (e_.state.SettingsLoading || row < 0 || static_cast<size_t>(row) >= styleRows.size()) return;
+  e_.state.SelectedRowIndex = row;
+  styleRows[row].sizeRejected = false;
+  double size = 0;
+  if (!readNumber(styleRows[row].StyleSize, size)) {
+    e_.ShowMessageBox(u"تنبيه", u"فضلا أدخل رقمًا", 1, 0);
+    // The box is modal and other actions may have rebuilt the rows meanwhile.
+    if (static_cast<size_t>(row) < styleRows.size()) styleRows[row].sizeRejected = true;
+    return notifyChanged();
+  }
+  StyleModify();
+}
+
+void Styles::setStyleCheck(int row, int value) {
+  if (row < 0 || static_cast<size_t>(row) >= styleRows.size() || styleRows[row].StyleCheck == value) return;
+  styleRows[row].StyleCheck = value;
+  // The toggle's click has no guard of its own; the modification checks SettingsLoading.
+  e_.state.SelectedRowIndex = row;
+  StyleModify();
+}
+
+void Styles::setLaColor(int row, int32_t colour) {
+  if (row >= 0 && static_cast<size_t>(row) < styleRows.size()) styleRows[row].LaColor = colour;
+}
+
+void Styles::clickColourSwatch(int row) { e_.state.SelectedRowIndex = row; }
+
+void Styles::clickFontChooser(int row) {
+  e_.state.SelectedRowIndex = row;
+  // The chooser writes a fresh font resource file there; an old one must not answer for it.
+  std::error_code ec;
+  std::filesystem::remove(std::filesystem::path(e_.state.SettingsFolder) / std::filesystem::path(kHafsFontsTempFolder) /
+                              "temp.fot",
+                          ec);
+}
+
+void Styles::setCheck8(int value) {
+  if (Check8 == value) return;
+  Check8 = value;
+  SaveIt();
+}
+
+void Styles::setCheck9(int value) {
+  if (Check9 == value) return;
+  Check9 = value;
+  SaveIt();
+}
+
+void Styles::selectOption1(int index) {
+  if (index < 0 || index > 3 || Option1 == index) return;
+  Option1 = index;
+  SaveIt();
+}
+
+void Styles::selectOption2(int index) {
+  if (index < 0 || index > 3 || Option2 == index) return;
+  Option2 = index;
+  SaveIt();
+}
+
+void Styles::setFooter(int which, const Text& text) {
+  Text* footers[] = {&Footer1, &Footer2, &Footer3};
+  if (which < 1 || which > 3) return;
+  *footers[which - 1] = text;
+  AyahMethod = Footer1 + Footer2 + Footer3;
+}
+
+void Styles::setShortCut(int row, const Text& text) {
+  if (row < 0 || static_cast<size_t>(row) >= shortcutRows.size() || shortcutRows[row].ShortCut == text) return;
+  shortcutRows[row].ShortCut = text;
+  if (e_.state.SettingsLoading || static_cast<size_t>(row) >= kShortcutExamplePrefixes.size()) return;
+  shortcutRows[row].Exa = kShortcutExamplePrefixes[row] + u" " + text;
+}
+
+void Styles::clickMore(int panel) {
+  if (panel != kPanelBrackets && panel != kPanelReference) return;
+  panelShown[0] = panelShown[kPanelBrackets] = panelShown[kPanelReference] = false;
+  panelShown[panel] = true;
+  notifyChanged();
+}
+
+void Styles::closePanel(int panel) {
+  if (panel < 0 || panel > 3) return;
+  panelShown[panel] = false;
+  notifyChanged();
+  if (panel != kPanelShortcuts) return;
+  for (size_t j = 0; j < shortcutRows.size() && j < e_.state.ShortcutTable.size(); ++j)
+    e_.state.ShortcutTable[j] = shortcutRows[j].ShortCut;
+  SaveIt();
+}
+
+void Styles::Command2() {
+  panelShown[kPanelShortcuts] = true;
+  // Only the heading shortcuts (rows 6-8) may be changed; the others are the command forms.
+  for (size_t j = 0; j < shortcutRows.size(); ++j) shortcutRows[j].editable = j > 5;
+  EXAMPLE = Text(u"بعد كتابة الاختصار في برنامج الوورد") + u" " + u" ظلل ثم انسخ" + u"\r\n";
+  notifyChanged();
 }
 
 }  // namespace zeloran

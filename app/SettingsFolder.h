@@ -1,0 +1,25 @@
+// The per-user data folder (SettingsFolder): the settings file, the temporary font folder
+// and the exegesis book live there.
+#pragma once
+
+#include <filesystem>
+
+#include "app/Text.h"
+
+namespace zeloran {
+
+// The sub-folder that the font chooser uses for its temporary font resource file.
+inline const Text kHafsFontsTempFolder = u"HafsFontsTemp";
+
+// The user's Documents folder + "زيلوران الثاني": under USERPROFILE on Windows, HOME
+// elsewhere. Empty when the environment names no user folder.
+std::filesystem::path defaultSettingsFolder();
+
+// Creates the folder (with any missing parents) and its HafsFontsTemp sub-folder where
+// they are missing. Returns false when either cannot be created; nothing is shown then.
+bool ensureSettingsFolder(const std::filesystem::path& folder);
+
+// The folder as SettingsFolder holds it: ending with the path separator.
+Text settingsFolderText(const std::filesystem::path& folder);
+
+}  // namespace zeloran

@@ -1,0 +1,144 @@
+// The nine character styles the program keeps in the document, the style command and the
+// numbered paragraph, all through the word session.
+#include <stdexcept>
+
+#include "app/Engine.h"
+#include "settings/Styles.h"
+
+namespace zeloran {
+namespace {
+
+// A step that cannot be done: a row or a style index that does not exist, a size that is
+// not a number.
+struct StepFailed : std::runtime_error {
+  StepFailed() : std::runtime_error("style step failed") {}
+};
+
+WordSession& wordOf(Engine& e) {
+  if (!e.ports.word) throw WordError(kWordGone, "no word processor");
+  return *e.ports.word;
+}
+
+// A style's size: the row's text as a single-precision number.
+bool styleSize(const Text& text, double& size) {
+  double value = 0;
+  if (!readNumber(text, value)) return false;
+  size = static_cast<float>(value);
+  return true;
+}
+
+// Runs one step of an action whose steps each ignore their own failure.
+template <class Step>
+void ignoringFailure(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void Styles::StyleCreat() {
+  LoadIt();  // the rows hold the saved settings; edits not yet saved are replaced
+  for (int k = 0; k < static_cast<int>(kStyleNames.size()); ++k) applyStyleRow(k);
+  notifyChanged();
+}
+
+void Styles::applyStyleRow(int k) {
+  const Text name = documentStyleName(k);
+  auto set = [&](FontProperty property, const FontValue& value) {
+    ignoringFailure([&] { wordOf(e_).setStyleFont(name, property, value); });
+  };
+  const bool hasRow = static_cast<size_t>(k) < styleRows.size();
+  if (hasRow) styleRows[k].StyleCaption = kStyleNames[k];
+  ignoringFailure([&] { wordOf(e_).addCharacterStyle(name); });  // fails when it exists already
+  if (hasRow) set(FontProperty::Name, styleRows[k].StyleFont);
+  if (k == 5) {  // the reference number: superscript, Latin digits in the program's own font
+    set(FontProperty::Superscript, true);
+    set(FontProperty::Name, Text(u"Al Vorn Cool"));
+    for (FontProperty off : {FontProperty::StrikeThrough, FontProperty::DoubleStrikeThrough, FontProperty::Hidden,
+                             FontProperty::SmallCaps, FontProperty::AllCaps})
+      set(off, false);
+    set(FontProperty::Superscript, true);
+    set(FontProperty::Subscript, false);
+    set(FontProperty::ItalicBi, false);
+  }
+  if (hasRow) {
+    const StyleRow row = styleRows[k];
+    double size = 0;
+    const bool sized = styleSize(row.StyleSize, size);  // a size that is not a number leaves both sizes
+    if (sized) set(FontProperty::Size, size);
+    set(FontProperty::Color, static_cast<int>(row.LaColor));
+    set(FontProperty::NameBi, row.StyleFont);
+    if (sized) set(FontProperty::SizeBi, size);
+    set(FontProperty::BoldBi, row.StyleCheck == 1);
+  }
+  ignoringFailure([&] { wordOf(e_).setParagraphAlignment(3); });
+}
+
+void Styles::StyleModify() {
+  if (e_.state.SettingsLoading) return;
+  try {
+    int k = -1;
+    if (!roundHalfEven(e_.state.SelectedRowIndex, k) || k < 0 || k >= static_cast<int>(kStyleNames.size()) ||
+        k >= static_cast<int>(styleRows.size()))
+      throw StepFailed();
+    const StyleRow row = styleRows[k];
+    const Text name = documentStyleName(k);
+    WordSession& word = wordOf(e_);
+    word.setStyleFont(name, FontProperty::Name, row.StyleFont);
+    double size = 0;
+    if (!styleSize(row.StyleSize, size)) throw StepFailed();
+    word.setStyleFont(name, FontProperty::Size, size);
+    word.setStyleFont(name, FontProperty::Color, static_cast<int>(row.LaColor));
+    word.setStyleFont(name, FontProperty::NameBi, row.StyleFont);
+    word.setStyleFont(name, FontProperty::SizeBi, size);
+    word.setStyleFont(name, FontProperty::BoldBi, row.StyleCheck == 1);
+  } catch (const std::exception&) {
+    // Above all a document without the program's styles: create them all, from the file.
+    StyleCreat();
+    return;
+  }
+  SaveIt();
+}
+
+void Styles::WriteStyle() {
+  try {
+    if (e_.state.StyleToApply >= kStyleNames.size()) throw StepFailed();
+    wordOf(e_).setSelectionStyle(documentStyleName(e_.state.StyleToApply));
+  } catch (const std::exception&) {
+    StyleCreat();  // the style is not applied on this call
+  }
+}
+
+namespace {
+
+// Level 1 of the first numbered-list template, numbers at 0.63 cm and text at 1.27 cm.
+void applyNumberedList(WordSession& word) {
+  ListLevelFormat level;
+  level.numberPositionPt = centimetersToPoints(0.63);
+  level.textPositionPt = centimetersToPoints(1.27);
+  word.applyNumberedList(level);
+}
+
+}  // namespace
+
+void Styles::Command1() {
+  ignoringFailure([&] { applyNumberedList(wordOf(e_)); });
+}
+
+void Styles::Numbering() {
+  try {
+    WordSession& word = wordOf(e_);
+    applyNumberedList(word);
+    ParagraphFormat format;
+    format.leftIndentPt = centimetersToPoints(0.64);
+    format.firstLineIndentPt = -centimetersToPoints(0.64);
+    word.setSelectionParagraphFormat(format);
+  } catch (const std::exception&) {
+    return;  // nothing was numbered: stop quietly, with nothing to save
+  }
+  SaveIt();
+}
+
+}  // namespace zeloran
