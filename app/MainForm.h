@@ -34,6 +34,7 @@ class MainForm {
   void Stage1();       // command text -> NormalisedText
   bool Stage2();       // the word path's removals; false when nothing is left to search
   void AcceptAndSearch();  // the acceptance check, then the search it allows
+  bool PrepareWordSearch();  // the acceptance check alone: true with Text1 ready to search
   void Tshkeel();      // diacritic-free search
   void Command1();     // word search
   void ByNumber();     // lookup by number
