@@ -1,0 +1,30 @@
+// Helpers for the memory document's tests: readable run listings and the note sequence
+// the verse writer performs.
+#pragma once
+
+#include <string>
+
+#include "word/memory/MemoryDocument.h"
+
+namespace zeloran::testing {
+
+inline constexpr char16_t kBrackets[] = u"حفص:أقواس";
+inline constexpr char16_t kVerseStyle[] = u"حفص:آية:نصي";
+inline constexpr char16_t kNoteStyle[] = u"حفص:حاشية سفلية";
+inline constexpr char16_t kNumberStyle[] = u"حفص:رقم التوثيق";
+inline constexpr char16_t kBodyStyle[] = u"حفص:نص";
+
+// "text/style/font" per run, joined by " | "; a mark shows as #number.
+std::string describe(const Paragraph& paragraph);
+
+// A document holding the five styles above.
+void addWriterStyles(MemoryDocument& doc);
+
+// Types "{", the verse and "}" in their styles, as one verse is written.
+void typeVerse(MemoryDocument& doc, const Text& verse);
+
+// The note-text and mark-brackets steps that follow a new note: the note's number in
+// brackets, the reference, then back in the text the mark in brackets and two spaces.
+void writeNoteAndBrackets(MemoryDocument& doc, const Text& reference);
+
+}  // namespace zeloran::testing

@@ -1,0 +1,107 @@
+// The JSON dump of a memory document, for tests and the command line.
+#include <nlohmann/json.hpp>
+
+#include "word/memory/MemoryDocument.h"
+
+namespace zeloran {
+namespace {
+
+using nlohmann::json;
+
+const char* fontPropertyName(FontProperty property) {
+  switch (property) {
+    case FontProperty::Name: return "Name";
+    case FontProperty::NameBi: return "NameBi";
+    case FontProperty::Size: return "Size";
+    case FontProperty::SizeBi: return "SizeBi";
+    case FontProperty::Bold: return "Bold";
+    case FontProperty::BoldBi: return "BoldBi";
+    case FontProperty::Color: return "Color";
+    case FontProperty::Superscript: return "Superscript";
+    case FontProperty::Subscript: return "Subscript";
+    case FontProperty::StrikeThrough: return "StrikeThrough";
+    case FontProperty::DoubleStrikeThrough: return "DoubleStrikeThrough";
+    case FontProperty::Hidden: return "Hidden";
+    case FontProperty::SmallCaps: return "SmallCaps";
+    case FontProperty::AllCaps: return "AllCaps";
+    case FontProperty::ItalicBi: return "ItalicBi";
+  }
+  return "Unknown";
+}
+
+json fontValue(const FontValue& value) {
+  return std::visit(
+      [](const auto& v) -> json {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Text>) return toUtf8(v);
+        else return v;
+      },
+      value);
+}
+
+class Dumper {
+ public:
+  explicit Dumper(const MemoryDocument& doc) : doc_(doc) {}
+
+  json paragraphs(const std::vector<Paragraph>& paragraphs) const {
+    json list = json::array();
+    for (const Paragraph& paragraph : paragraphs) {
+      json runs = json::array();
+      for (const Run& run : paragraph.runs) runs.push_back(this->run(run));
+      list.push_back({{"runs", std::move(runs)}});
+    }
+    return list;
+  }
+
+  json notes(NoteKind kind) const {
+    json list = json::array();
+    for (const Note& note : kind == NoteKind::Footnote ? doc_.footnotes() : doc_.endnotes())
+      list.push_back({{"number", doc_.noteNumber(kind, note.id)}, {"paragraphs", paragraphs(note.paragraphs)}});
+    return list;
+  }
+
+  json styles() const {
+    json list = json::array();
+    for (const StyleDefinition& style : doc_.styles()) {
+      json font = json::object();
+      for (const auto& [property, value] : style.font) font[fontPropertyName(property)] = fontValue(value);
+      list.push_back({{"name", toUtf8(style.name)}, {"type", style.type}, {"font", std::move(font)}});
+    }
+    return list;
+  }
+
+ private:
+  json run(const Run& run) const {
+    json out = {{"text", toUtf8(run.text)}, {"style", toUtf8(run.style)}, {"font_bi", toUtf8(effectiveFontBi(run))}};
+    if (run.note != NoteKind::None) {
+      out["note"] = run.note == NoteKind::Footnote ? "footnote" : "endnote";
+      out["number"] = doc_.noteNumber(run.note, run.noteId);
+    }
+    return out;
+  }
+
+  // The direct font, else the style's complex-script font.
+  Text effectiveFontBi(const Run& run) const {
+    if (!run.fontBi.empty()) return run.fontBi;
+    if (const StyleDefinition* style = doc_.style(run.style)) {
+      auto it = style->font.find(FontProperty::NameBi);
+      if (it != style->font.end())
+        if (const Text* name = std::get_if<Text>(&it->second)) return *name;
+    }
+    return Text();
+  }
+
+  const MemoryDocument& doc_;
+};
+
+}  // namespace
+
+std::string MemoryDocument::toJson() const {
+  Dumper dumper(*this);
+  json out = {{"paragraphs", dumper.paragraphs(paragraphs())},
+              {"footnotes", dumper.notes(NoteKind::Footnote)},
+              {"endnotes", dumper.notes(NoteKind::Endnote)},
+              {"styles", dumper.styles()}};
+  return out.dump(2);
+}
+
+}  // namespace zeloran
