@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "support/TestEngine.h"
+#include "verses/VerseDatabase.h"
+
+namespace zeloran {
+namespace {
+
+using testing::TestEngine;
+
+Text printedVerse(TextView sura, int verse) {
+  VerseConnection db;
+  db.open(testing::verseDatabasePath());
+  return trimBlanks(db.verseRows(sura, verse).at(0).OthHafsText);
+}
+
+class ByNumberTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.withDefaultSettings();
+    t.messageBox.shown.clear();  // what the set-up showed
+  }
+  // The loop has taken up `command` and parsed it into sura and number.
+  void lookUp(const Text& sura, float number, const Text& command) {
+    t.clipboard.text = command;
+    t.engine.main.OldClipBoard = command;
+    t.engine.main.Text1 = command;
+    t.engine.state.CommandSorah = sura;
+    t.engine.state.CommandAyah = number;
+    t.engine.main.ByNumber();
+  }
+  TestEngine t;
+};
+
+TEST_F(ByNumberTest, WritesTheVerseAndMarksTheClipboardHandled) {
+  t.engine.main.MoreVersesFollow = true;
+  lookUp(u"الفاتحة", 7, u"الفاتحة:7");
+  EXPECT_NE(t.doc.mainText().find(printedVerse(u"الفاتحة", 7)), Text::npos);
+  EXPECT_EQ(t.engine.state.CurrentSorah, u"الفاتحة");
+  EXPECT_EQ(t.engine.state.CurrentAyah, 7);
+  EXPECT_FALSE(t.engine.main.MoreVersesFollow);
+  EXPECT_EQ(t.clipboard.text, u"الفاتحة:7\r");
+  EXPECT_EQ(t.engine.main.Text1, u"");
+  EXPECT_TRUE(t.plainBox.shown.empty());
+}
+
+TEST_F(ByNumberTest, HalvesGoToTheEvenVerse) {
+  const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {2.4f, 2}, {2.6f, 3}};
+  for (auto [number, verse] : cases) {
+    lookUp(u"الفاتحة", number, u"الفاتحة:x");
+    EXPECT_EQ(t.engine.state.CurrentAyah, verse) << number;
+  }
+}
+
+TEST_F(ByNumberTest, ANumberPastThe32BitRangeEndsTheSuraAndWritesNothing) {
+  lookUp(u"البقرة", 3e9f, u"البقرة:3000000000");
+  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"انتهت السورة"});
+  EXPECT_EQ(t.clipboard.text, u"البقرة:3000000000") << "unmarked, so the loop marks it on its next ticks";
+  EXPECT_EQ(t.doc.mainText(), u"");
+}
+
+TEST_F(ByNumberTest, AVersePastTheEndShowsNoMessage) {
+  lookUp(u"الفاتحة", 8, u"الفاتحة:8");
+  EXPECT_TRUE(t.plainBox.shown.empty());
+  EXPECT_TRUE(t.messageBox.shown.empty());
+  EXPECT_EQ(t.engine.state.CurrentAyah, 8);
+}
+
+TEST_F(ByNumberTest, AToolbarRequestTakesTheSingleVersePanel) {
+  t.engine.topBar.Check_ManualSearch = true;
+  t.engine.topBar.Check_One_ayah = true;
+  t.engine.topBar.Tx_one_sorah = u"البقرة";
+  t.engine.topBar.Tx_one_ayah = u" 255.5 ";
+  lookUp(u"الفاتحة", 1, u"ByNumber");
+  EXPECT_EQ(t.engine.state.CurrentSorah, u"البقرة");
+  EXPECT_EQ(t.engine.state.CurrentAyah, 256);
+  EXPECT_NE(t.doc.mainText().find(printedVerse(u"البقرة", 256)), Text::npos);
+}
+
+TEST_F(ByNumberTest, AToolbarVerseBoxThatIsNoNumberIsReportedOnceNotOnEveryTick) {
+  t.engine.topBar.Check_ManualSearch = true;
+  t.engine.topBar.Check_One_ayah = true;
+  t.engine.topBar.Tx_one_ayah = u"abc";
+  lookUp(u"الفاتحة", 1, u"ByNumber");
+  EXPECT_EQ(t.plainBox.shown.size(), 1u);
+  EXPECT_FALSE(t.engine.topBar.Check_ManualSearch);
+  EXPECT_EQ(t.doc.mainText(), u"");
+}
+
+TEST_F(ByNumberTest, AnEmptyCommandTextDoesNothing) {
+  t.engine.state.CurrentSorah = u"البقرة";
+  lookUp(u"الفاتحة", 1, u"");
+  EXPECT_EQ(t.engine.state.CurrentSorah, u"البقرة");
+  EXPECT_TRUE(t.clipboard.writes.empty());
+  EXPECT_EQ(t.doc.mainText(), u"");
+}
+
+}  // namespace
+}  // namespace zeloran
