@@ -1,0 +1,167 @@
+// The nine document styles on the in-memory document: create all, modify one, apply one,
+// and the numbered paragraph.
+#include <gtest/gtest.h>
+
+#include "SettingsTestSupport.h"
+#include "settings/Styles.h"
+
+namespace zeloran::testing {
+namespace {
+
+class DocumentStylesTest : public ::testing::Test {
+ protected:
+  TestEngine t;
+  Styles& styles = t.engine.styles;
+  std::filesystem::path file = t.settingsFolder.path() / "OpFile.c";
+
+  const FontValue* font(int index, FontProperty property) const {
+    const StyleDefinition* style = t.doc.style(documentStyleName(index));
+    if (!style) return nullptr;
+    auto it = style->font.find(property);
+    return it == style->font.end() ? nullptr : &it->second;
+  }
+  FontValue fontOr(int index, FontProperty property, FontValue absent = Text(u"<unset>")) const {
+    const FontValue* value = font(index, property);
+    return value ? *value : absent;
+  }
+  void editFileLine(int index, const Text& line) {
+    std::vector<Text> lines = readSettingsLines(file);
+    lines.at(index) = line;
+    writeSettings(file, lines);
+  }
+  std::vector<Text> programStyles() const {
+    std::vector<Text> names;
+    for (const StyleDefinition& s : t.doc.styles())
+      if (startsWith(s.name, kStylePrefix)) names.push_back(s.name);
+    return names;
+  }
+};
+
+TEST_F(DocumentStylesTest, CreateAllTwiceLeavesNineStylesFollowingTheSavedRows) {
+  t.withDefaultSettings();
+  editFileLine(2, u"Arial|20|1|255|تسمية أخرى");
+  styles.styleRows[6].StyleFont = u"unsaved edit";  // replaced by the file's value
+  styles.StyleCreat();
+
+  std::vector<Text> expected;
+  for (int k = 0; k < 9; ++k) expected.push_back(documentStyleName(k));
+  EXPECT_EQ(programStyles(), expected);
+  for (const StyleDefinition& s : t.doc.styles()) EXPECT_EQ(s.type, 2);
+
+  EXPECT_EQ(fontOr(2, FontProperty::Name), FontValue(Text(u"Arial")));
+  EXPECT_EQ(fontOr(2, FontProperty::NameBi), FontValue(Text(u"Arial")));
+  EXPECT_EQ(fontOr(2, FontProperty::Size), FontValue(20.0));
+  EXPECT_EQ(fontOr(2, FontProperty::SizeBi), FontValue(20.0));
+  EXPECT_EQ(fontOr(2, FontProperty::Color), FontValue(255));
+  EXPECT_EQ(fontOr(2, FontProperty::BoldBi), FontValue(true));
+  EXPECT_EQ(font(2, FontProperty::Bold), nullptr);  // the Latin bold is never set
+  EXPECT_EQ(fontOr(6, FontProperty::Name), FontValue(Text(u"Al OnWan")));
+
+  EXPECT_EQ(styles.styleRows[2].StyleCaption, u"أقواس");  // captions follow the index, not the file
+  EXPECT_EQ(t.doc.paragraphs()[0].alignment, 3);
+  EXPECT_TRUE(t.messageBox.shown.empty());  // no message, no save
+}
+
+TEST_F(DocumentStylesTest, TheReferenceNumberIsSuperscriptWithItsOwnLatinFont) {
+  t.withDefaultSettings();
+  editFileLine(5, u"Arial|16|0|16711890|رقم التوثيق");
+  styles.StyleCreat();
+  EXPECT_EQ(fontOr(5, FontProperty::Name), FontValue(Text(u"Al Vorn Cool")));
+  EXPECT_EQ(fontOr(5, FontProperty::NameBi), FontValue(Text(u"Arial")));
+  EXPECT_EQ(fontOr(5, FontProperty::Superscript), FontValue(true));
+  for (FontProperty off : {FontProperty::Subscript, FontProperty::StrikeThrough, FontProperty::DoubleStrikeThrough,
+                           FontProperty::Hidden, FontProperty::SmallCaps, FontProperty::AllCaps, FontProperty::ItalicBi})
+    EXPECT_EQ(fontOr(5, off), FontValue(false));
+  EXPECT_EQ(font(4, FontProperty::Superscript), nullptr);
+
+  // A modification sets the row's font as the Latin font too, for every row alike.
+  styles.setStyleFont(5, u"Tahoma");
+  EXPECT_EQ(fontOr(5, FontProperty::Name), FontValue(Text(u"Tahoma")));
+  EXPECT_EQ(fontOr(5, FontProperty::Superscript), FontValue(true));
+}
+
+TEST_F(DocumentStylesTest, ASizeThatIsNotANumberLeavesBothSizes) {
+  t.withDefaultSettings();
+  editFileLine(3, u"Arial|كبير|0|7|توثيق مع النص");
+  styles.StyleCreat();
+  EXPECT_EQ(fontOr(3, FontProperty::Size), FontValue(16.0));
+  EXPECT_EQ(fontOr(3, FontProperty::SizeBi), FontValue(16.0));
+  EXPECT_EQ(fontOr(3, FontProperty::Color), FontValue(7));  // the other steps go on
+}
+
+TEST_F(DocumentStylesTest, CreateAllWithoutADocumentStillLoadsAndNamesTheRows) {
+  t.doc.setHasDocument(false);
+  styles.StyleCreat();
+  EXPECT_TRUE(programStyles().empty());
+  ASSERT_EQ(styles.styleRows.size(), 9u);
+  EXPECT_EQ(styles.styleRows[7].StyleCaption, u"فرعي");
+  EXPECT_FALSE(t.engine.state.SettingsLoading);
+}
+
+TEST_F(DocumentStylesTest, AModificationDuringALoadChangesNothing) {
+  t.withDefaultSettings();
+  const std::string saved = readBytes(file);
+  t.engine.state.SettingsLoading = true;
+  styles.styleRows[4].StyleFont = u"Arial";
+  t.engine.state.SelectedRowIndex = 4;
+  styles.StyleModify();
+  EXPECT_EQ(fontOr(4, FontProperty::Name), FontValue(Text(u"Traditional Arabic")));
+  EXPECT_EQ(readBytes(file), saved);
+  EXPECT_TRUE(t.messageBox.shown.empty());
+}
+
+TEST_F(DocumentStylesTest, AModificationThatFailsCreatesAllStylesFromTheFileAndSavesNothing) {
+  t.withDefaultSettings();
+  const std::string saved = readBytes(file);
+  t.doc.deleteStyle(documentStyleName(4));
+  styles.setStyleSize(4, u"30");
+  styles.styleSizeKeyUp(4);
+  EXPECT_EQ(programStyles().size(), 9u);
+  EXPECT_EQ(styles.styleRows[4].StyleSize, u"12");  // the edit gave way to the saved value
+  EXPECT_EQ(fontOr(4, FontProperty::Size), FontValue(12.0));
+  EXPECT_EQ(readBytes(file), saved);
+  EXPECT_TRUE(t.messageBox.shown.empty());
+}
+
+TEST_F(DocumentStylesTest, ApplyingAMissingStyleCreatesThemAndAppliesNothingOnThatCall) {
+  TestEngine bare;  // settings loaded, but a document without the program's styles
+  bare.engine.styles.LoadIt();
+  bare.doc.typeText(u"عنوان");
+  bare.doc.wholeStory();
+  bare.engine.state.StyleToApply = 6;
+  bare.engine.styles.WriteStyle();
+  EXPECT_NE(bare.doc.style(documentStyleName(8)), nullptr);
+  EXPECT_EQ(bare.doc.paragraphs()[0].runs[0].style, u"");
+
+  bare.engine.styles.WriteStyle();
+  EXPECT_EQ(bare.doc.paragraphs()[0].runs[0].style, documentStyleName(6));
+
+  bare.engine.state.StyleToApply = 9;  // no such style: handled as a failure, not a crash
+  bare.engine.styles.WriteStyle();
+  EXPECT_EQ(bare.doc.paragraphs()[0].runs[0].style, documentStyleName(6));
+}
+
+TEST_F(DocumentStylesTest, TheNumberedParagraphNumbersIndentsAndSaves) {
+  t.withDefaultSettings();
+  styles.Numbering();
+  const Paragraph& p = t.doc.paragraphs()[0];
+  ASSERT_TRUE(p.list.has_value());
+  EXPECT_NEAR(p.list->numberPositionPt, 17.86, 0.01);  // 0.63 cm
+  EXPECT_NEAR(p.list->textPositionPt, 36.0, 0.01);     // 1.27 cm
+  EXPECT_EQ(p.list->numberFormat, u"%1");
+  ASSERT_TRUE(p.format.has_value());
+  EXPECT_NEAR(p.format->leftIndentPt, 18.14, 0.01);  // 0.64 cm
+  EXPECT_NEAR(p.format->firstLineIndentPt, -18.14, 0.01);
+  EXPECT_EQ(p.format->outlineLevel, 10);
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_EQ(t.messageBox.shown[0].text, u"تم حفظ التغييرات");
+
+  TestEngine gone;  // Word went away: nothing numbered, nothing saved
+  gone.doc.setClosed(true);
+  gone.engine.styles.Numbering();
+  EXPECT_TRUE(gone.messageBox.shown.empty());
+  EXPECT_FALSE(std::filesystem::exists(gone.settingsFolder.path() / "OpFile.c"));
+}
+
+}  // namespace
+}  // namespace zeloran::testing
