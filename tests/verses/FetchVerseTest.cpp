@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "support/TestEngine.h"
+#include "verses/FetchVerse.h"
+#include "verses/VerseDatabase.h"
+
+namespace zeloran {
+namespace {
+
+using testing::TempFolder;
+using testing::TestEngine;
+
+// The typed runs of the first paragraph, as text.
+Text typed(const MemoryDocument& doc) { return doc.paragraphs().at(0).text(); }
+
+VerseRecord row(TextView sura, int verse) {
+  VerseConnection db;
+  db.open(testing::verseDatabasePath());
+  auto rows = db.verseRows(sura, verse);
+  EXPECT_EQ(rows.size(), 1u);
+  return rows.at(0);
+}
+
+class FetchVerseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.doc.addCharacterStyle(u"حفص:آية:نصي");
+    t.doc.addCharacterStyle(u"حفص:آية:يدوي");
+  }
+  TestEngine t;
+};
+
+TEST_F(FetchVerseTest, PrintedScriptTypesTheTrimmedVerseInItsStyleAndFont) {
+  FetchVerse(t.engine, u"الفاتحة", 1);
+  const auto& runs = t.doc.paragraphs().at(0).runs;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, trimBlanks(row(u"الفاتحة", 1).OthHafsText));
+  EXPECT_EQ(runs[0].style, u"حفص:آية:نصي");
+  EXPECT_EQ(runs[0].fontBi, kHafsFont);
+  EXPECT_FALSE(t.engine.state.VerseNotFound);
+}
+
+TEST_F(FetchVerseTest, VersePastTheEndTypesNothingAndStaysNotFoundAfterALaterHit) {
+  FetchVerse(t.engine, u"الفاتحة", 8);
+  EXPECT_TRUE(t.engine.state.VerseNotFound);
+  EXPECT_EQ(typed(t.doc), u"");
+  FetchVerse(t.engine, u"الفاتحة", 7);
+  EXPECT_TRUE(t.engine.state.VerseNotFound) << "only the range writer clears the flag";
+  EXPECT_EQ(typed(t.doc), trimBlanks(row(u"الفاتحة", 7).OthHafsText));
+}
+
+TEST_F(FetchVerseTest, FetchOnlyReadsTheRowButTypesNothing) {
+  t.engine.state.FetchOnly = true;
+  FetchVerse(t.engine, u"البقرة", 255);
+  EXPECT_EQ(typed(t.doc), u"");
+  EXPECT_FALSE(t.engine.state.VerseNotFound);
+  FetchVerse(t.engine, u"البقرة", 300);
+  EXPECT_TRUE(t.engine.state.VerseNotFound);
+}
+
+TEST_F(FetchVerseTest, SuraNamesAreParametersNotQueryText) {
+  for (const Text& sura : {Text(u"البقرة' OR '1'='1"), Text(u"'"), Text(u"%"), Text(u"البقرة ")}) {
+    t.engine.state.VerseNotFound = false;
+    FetchVerse(t.engine, sura, 1);
+    EXPECT_TRUE(t.engine.state.VerseNotFound) << toUtf8(sura);
+  }
+  EXPECT_EQ(typed(t.doc), u"");
+}
+
+TEST_F(FetchVerseTest, AMissingDatabaseEndsTheFetchQuietly) {
+  t.engine.paths.database = "/nonexistent/MizanorTextAndHand.db";
+  EXPECT_NO_THROW(FetchVerse(t.engine, u"الفاتحة", 1));
+  EXPECT_FALSE(t.engine.state.VerseNotFound);
+  EXPECT_EQ(typed(t.doc), u"");
+}
+
+TEST_F(FetchVerseTest, AMissingVerseStyleReachesTheCallerInsteadOfLosingTheVerse) {
+  t.doc.deleteStyle(u"حفص:آية:نصي");
+  try {
+    FetchVerse(t.engine, u"الفاتحة", 1);
+    FAIL() << "expected a word processor failure";
+  } catch (const WordError& e) {
+    EXPECT_EQ(e.number(), kStyleMissing);
+  }
+}
+
+// The hand-written script needs glyph text, which the built database has only when a glyph
+// file was given: a small database of its own shows the path.
+TEST_F(FetchVerseTest, HandWrittenScriptTypesTheGlyphTextInThePageFontOfTheVerse) {
+  TempFolder folder;
+  auto file = folder.path() / "hand.db";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE t1 (sorah TEXT, Ayah INTEGER, OthHafsText TEXT, OthManiFont TEXT,"
+                         " OthManiHand TEXT, Imla TEXT, Stops TEXT);"
+                         "INSERT INTO t1 VALUES ('الفاتحة', 1, 'نص', 'QCF_P001', '  ﭑ ﭒ ﭓ  ', ' بسم ', 'بسم ١');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  t.engine.paths.database = file;
+  t.engine.topBar.Check_Hand_Search = true;
+  FetchVerse(t.engine, u"الفاتحة", 1);
+  const auto& runs = t.doc.paragraphs().at(0).runs;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, u"ﭑ ﭒ ﭓ");
+  EXPECT_EQ(runs[0].style, u"حفص:آية:يدوي");
+  EXPECT_EQ(runs[0].fontBi, u"QCF_P001");
+}
+
+}  // namespace
+}  // namespace zeloran
