@@ -44,6 +44,20 @@ VerseRecord readRecord(Statement& st) {
   return r;
 }
 
+// The database is opened read-only and "immutable": the program never writes it, so SQLite
+// can skip file locking and change checks on every action's open. In a URI only "%", "?"
+// and "#" need escaping.
+std::string immutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 VerseConnection::~VerseConnection() { close(); }
@@ -52,7 +66,8 @@ void VerseConnection::open(const std::filesystem::path& file) {
   close();
   // Opening read-only never creates a missing file.
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  int rc = sqlite3_open_v2(immutableUri(file).c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
   if (rc != SQLITE_OK) {
     std::string why = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
