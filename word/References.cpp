@@ -108,12 +108,14 @@ void MainForm::EndFooter() {
 void MainForm::WriteBraketsInText() {
   using namespace writer;
   WordSession& w = e_.word();
-  // Back in the main text, just before the note's mark.
+  // Back in the main text, just before the note's mark. The mark alone is selected and
+  // stepped over: a verse written in the middle of a line has the user's own text after
+  // the mark, which must keep its style and stay after the closing parenthesis.
   w.setSelectionStyle(kNoteMarkStyle);
   w.typeText(u"(");
-  w.endKey(MoveUnit::Line, true);
+  w.moveRight(MoveUnit::Character, 1, true);
   w.setSelectionStyle(kNoteMarkStyle);
-  w.endKey(MoveUnit::Line, false);
+  w.moveRight(MoveUnit::Character, 1, false);
   w.typeText(u") ");
   w.setSelectionStyle(kBodyStyle);
   w.typeText(u" ");

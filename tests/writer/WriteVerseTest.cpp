@@ -1,0 +1,209 @@
+// One verse written alone: its brackets, its text, its reference, and what happens when the
+// word processor fails along the way.
+#include <gmock/gmock.h>
+
+#include "app/Urls.h"
+#include "verses/FetchVerse.h"
+#include "writer/WriterTestSupport.h"
+
+namespace zeloran::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class WriteVerseTest : public WriterTest {
+ protected:
+  // Verse 255 of البقرة as the default settings write it, note mark number 1.
+  std::vector<RunView> verse255() {
+    return {{u"{", kBracket, u""},   {printedVerse(u"البقرة", 255), kPrinted, kHafsFont},
+            {u"}", kBracket, u""},   {u"(", kMarkStyle, u""},
+            {u"#1", kMarkStyle, u""}, {u") ", kMarkStyle, u""},
+            {u" ", kBody, u""}};
+  }
+};
+
+TEST_F(WriteVerseTest, VerseWithDefaultSettingsReplacesTheCommandAndGetsAFootnote) {
+  selectCommand(u"البقرة:255");
+  e.topBar.Check_One_ayah = e.topBar.Picture1 = e.topBar.Check_ManualSearch = true;
+  writeVerse(u"البقرة", 255);
+
+  EXPECT_EQ(mainRuns(t.doc), verse255());
+  ASSERT_EQ(t.doc.footnotes().size(), 1u);
+  EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:255]");
+  // The blank after the note's number is the note's own, in the note's default style.
+  EXPECT_THAT(runsOf(t.doc.footnotes()[0].paragraphs.at(0)),
+              ElementsAre(RunView{u"(", kNoteText, u""}, RunView{u"#1", kNoteText, u""},
+                          RunView{u")", kNoteText, u""}, RunView{u" ", u"", u""},
+                          RunView{u"[سورة البقرة:255]", kNoteText, u""}));
+  EXPECT_EQ(t.doc.footnoteOptions().numberingRule, 2) << "footnotes restart on every page";
+  EXPECT_FALSE(t.doc.inNote());
+  EXPECT_EQ(t.doc.undoGroupsClosed(), 1);
+
+  EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"البقرة:255\r"});
+  EXPECT_FALSE(e.topBar.Check_One_ayah || e.topBar.Picture1 || e.topBar.Check_ManualSearch);
+  EXPECT_THAT(t.topmost.calls, ElementsAre(WindowName::TopBar));
+  EXPECT_TRUE(t.messageBox.shown.empty());
+}
+
+TEST_F(WriteVerseTest, ReferenceModesNoneAndInText) {
+  e.styles.Option1 = 0;
+  writeVerse(u"البقرة", 255);
+  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u"}", kBracket, u""}));
+
+  e.styles.Option1 = 1;
+  writeVerse(u"البقرة", 255);
+  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u" [سورة البقرة:255]", kInTextRef, u""}));
+
+  e.styles.Option1.reset();  // no choice selected writes nothing, as 0
+  writeVerse(u"البقرة", 255);
+  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u"}", kBracket, u""}));
+  EXPECT_TRUE(t.doc.footnotes().empty() && t.doc.endnotes().empty());
+}
+
+TEST_F(WriteVerseTest, EndnotesAreNumberedThroughTheDocument) {
+  e.styles.Option1 = 3;
+  writeVerse(u"البقرة", 255);
+  writeVerse(u"الفاتحة", 1);
+
+  EXPECT_TRUE(t.doc.footnotes().empty());
+  ASSERT_EQ(t.doc.endnotes().size(), 2u);
+  EXPECT_EQ(t.doc.noteText(NoteKind::Endnote, 1), u"(1) [سورة البقرة:255]");
+  EXPECT_EQ(t.doc.noteText(NoteKind::Endnote, 2), u"(2) [سورة الفاتحة:1]");
+  EXPECT_EQ(t.doc.endnoteOptions().numberingRule, 0);
+  EXPECT_EQ(t.doc.endnoteOptions().location, 1);
+  EXPECT_EQ(t.doc.mainText(),
+            u"{" + printedVerse(u"البقرة", 255) + u"}(1)  {" + printedVerse(u"الفاتحة", 1) + u"}(2)  ");
+}
+
+TEST_F(WriteVerseTest, SettingsAreReadAtTheMomentOfWriting) {
+  // Edited in the settings window, not saved.
+  e.styles.OpenItOth = u"﴿";
+  e.styles.CloseItOth = u"﴾";
+  e.styles.Footer2 = u"";
+  e.styles.Option1 = 1;
+  writeVerse(u"البقرة", 255);
+  EXPECT_EQ(t.doc.mainText(), u"﴿" + printedVerse(u"البقرة", 255) + u"﴾ [سورة البقرة255]");
+}
+
+TEST_F(WriteVerseTest, VerseWrittenInTheMiddleOfALineLeavesTheTextAfterItAlone) {
+  selectCommand(u"البقرة:255", u"قال تعالى ", u" فتأمل");
+  writeVerse(u"البقرة", 255);
+
+  EXPECT_EQ(t.doc.mainText(), u"قال تعالى {" + printedVerse(u"البقرة", 255) + u"}(1)   فتأمل");
+  const auto runs = mainRuns(t.doc);
+  EXPECT_EQ(runs.back(), (RunView{u" فتأمل", u"", u""}));
+  EXPECT_EQ(runs[runs.size() - 3], (RunView{u") ", kMarkStyle, u""}));
+}
+
+TEST_F(WriteVerseTest, FetchOnlyWritesBracketsAndReferenceButNoVerse) {
+  e.state.FetchOnly = true;
+  writeVerse(u"البقرة", 255);
+  EXPECT_EQ(t.doc.mainText(), u"{}(1)  ");
+  EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:255]");
+  EXPECT_FALSE(e.state.FetchOnly);
+}
+
+TEST_F(WriteVerseTest, VerseThatDoesNotExistWritesNothingAndKeepsTheCommand) {
+  selectCommand(u"الفاتحة:8");
+  writeVerse(u"الفاتحة", 8);
+  EXPECT_EQ(t.doc.mainText(), u"الفاتحة:8");
+  EXPECT_TRUE(t.doc.footnotes().empty());
+  EXPECT_TRUE(e.state.VerseNotFound);
+  EXPECT_TRUE(t.messageBox.shown.empty());
+  EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"الفاتحة:8\r"});
+}
+
+// A style deleted from the document: the first try fails with 5941 where the style is
+// needed, the nine styles are created, and the verse is written once, with nothing the
+// failed try had typed left behind (the later styles fail after the verse and the note).
+class MissingStyleTest : public WriteVerseTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingStyleTest, StylesAreCreatedAndTheVerseIsWrittenOnce) {
+  const Text style = fromUtf8(GetParam());
+  t.doc.deleteStyle(style);
+  selectCommand(u"البقرة:255");
+  writeVerse(u"البقرة", 255);
+
+  EXPECT_NE(t.doc.style(style), nullptr);
+  EXPECT_EQ(mainRuns(t.doc), verse255());
+  EXPECT_EQ(t.doc.footnotes().size(), 1u);
+  EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:255]");
+  EXPECT_TRUE(t.messageBox.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MissingStyleTest,
+                         ::testing::Values("حفص:أقواس", "حفص:آية:نصي", "حفص:حاشية سفلية", "حفص:رقم التوثيق"));
+
+void expectConnectionMessage(const ScriptedMessageBox& box) {
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].title, u"خطأ في الاتصال ببرنامج الوورد");
+  EXPECT_EQ(box.shown[0].text, u"عذرًا، لم أتمكن من الاتصال ببرنامج الوورد\r\nفضلا، أعد تشغيل البرنامج.");
+  EXPECT_EQ(box.shown[0].buttonSet, 1);
+}
+
+TEST_F(WriteVerseTest, WordGoneShowsTheConnectionMessageAndWritesNothing) {
+  selectCommand(u"البقرة:255");
+  e.topBar.Check_ManualSearch = true;
+  t.doc.setClosed(true);
+  writeVerse(u"البقرة", 255);
+  t.doc.setClosed(false);
+
+  expectConnectionMessage(t.messageBox);
+  EXPECT_EQ(t.doc.mainText(), u"البقرة:255");
+  EXPECT_FALSE(e.state.WordReady);
+  EXPECT_FALSE(e.topBar.Check_ManualSearch);
+  EXPECT_TRUE(t.clipboard.writes.empty());
+}
+
+TEST_F(WriteVerseTest, AFailureAfterTypingIsTakenBackBeforeTheRetry) {
+  int closingFailures = 1;
+  FailingWord word(t.doc, [&](const char*, const Text& text) {
+    return text == u"}" && closingFailures-- > 0 ? kWordOtherFailure : 0;
+  });
+  e.ports.word = &word;
+  selectCommand(u"البقرة:255");
+  writeVerse(u"البقرة", 255);
+
+  EXPECT_EQ(word.failures, 1);
+  EXPECT_EQ(mainRuns(t.doc), verse255());
+  EXPECT_TRUE(t.messageBox.shown.empty());
+}
+
+TEST_F(WriteVerseTest, AFailureThatKeepsComingIsGivenUpWithTheConnectionMessage) {
+  FailingWord word(t.doc, [](const char*, const Text& text) { return text == u"}" ? kWordOtherFailure : 0; });
+  e.ports.word = &word;
+  selectCommand(u"البقرة:255");
+  writeVerse(u"البقرة", 255);
+
+  EXPECT_EQ(word.failures, 3);
+  expectConnectionMessage(t.messageBox);
+  EXPECT_EQ(t.doc.mainText(), u"البقرة:255") << "each failed try is taken back";
+}
+
+struct FontAnswer {
+  MessageAnswer answer;
+  bool opensPage;
+};
+
+class PageFontsMissingTest : public WriteVerseTest, public ::testing::WithParamInterface<FontAnswer> {};
+
+TEST_P(PageFontsMissingTest, HandScriptWithoutPageFontsWarnsAndWritesNothing) {
+  e.topBar.Check_Hand_Search = true;
+  e.state.PageFontsLoaded = false;
+  t.messageBox.answers = {GetParam().answer};
+  selectCommand(u"البقرة:255");
+  writeVerse(u"البقرة", 255);
+
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_EQ(t.messageBox.shown[0].title, u"تنبيه خطوط المصحف");
+  EXPECT_EQ(t.messageBox.shown[0].text, u"لم يتم إضافة خطوط المدينة إلى جهازك\r\nهل تريد الذهاب إلى الموقع لتنزيلها\r\n");
+  EXPECT_EQ(t.messageBox.shown[0].buttonSet, 2);
+  EXPECT_EQ(t.urls.opened, GetParam().opensPage ? std::vector<Text>{kMushafFontsPageUrl} : std::vector<Text>{});
+  EXPECT_EQ(t.doc.mainText(), u"البقرة:255");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PageFontsMissingTest,
+                         ::testing::Values(FontAnswer{MessageAnswer::Ok, true}, FontAnswer{MessageAnswer::Cancel, false}));
+
+}  // namespace
+}  // namespace zeloran::testing
