@@ -273,7 +273,11 @@ void MemoryDocument::applyNumberedList(const ListLevelFormat& level) {
 
 void MemoryDocument::setSelectionParagraphFormat(const ParagraphFormat& format) {
   impl_->call();
-  impl_->changeParagraphs([&](Paragraph& p) { p.format = format; });
+  impl_->changeParagraphs([&](Paragraph& p) {
+    p.format = format;
+    p.alignment = format.alignment;
+    p.rightToLeft = format.readingOrder == 0;  // Word's reading orders: 0 right-to-left, 1 left-to-right
+  });
 }
 
 // Word gives the character after an insertion point.

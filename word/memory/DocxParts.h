@@ -1,0 +1,24 @@
+// The XML parts of a .docx made from a memory document (WordprocessingML, transitional).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "word/memory/MemoryDocument.h"
+
+namespace zeloran::docx {
+
+struct Part {
+  std::string name;  // path inside the package
+  std::string xml;
+};
+
+// Every part of the package, [Content_Types].xml first.
+std::vector<Part> buildParts(const MemoryDocument& doc);
+
+// Text for XML content and attribute values: the five special characters escaped and the
+// characters XML 1.0 forbids dropped.
+std::string escape(TextView text);
+
+}  // namespace zeloran::docx
