@@ -53,7 +53,7 @@ void MainForm::Command1() {
     db.open(e_.paths.database);
     Text1 = paddedSearchText(Text1);
     e_.state.LastSearchText = Text1;
-    rows = findVerseRows(db, matchedSearchText(Text1, e_.styles.Check9 != 0), e_.styles.Check8 != 0);
+    rows = wordSearchRows(db, Text1, e_.styles.Check8 != 0, e_.styles.Check9 != 0);
   } catch (const DatabaseError&) {
     return;  // no database: nothing is found, nothing is shown
   }

@@ -69,6 +69,11 @@ std::vector<Text> findVerseRows(VerseConnection& db, TextView searchText, bool f
   return rows;
 }
 
+std::vector<Text> wordSearchRows(VerseConnection& db, TextView text, bool check8, bool check9) {
+  if (trimBlanks(text).empty()) return {};
+  return findVerseRows(db, matchedSearchText(paddedSearchText(text), check9), check8);
+}
+
 Text resultRow(TextView sura, int32_t verse, TextView imla) {
   Text row;
   row.reserve(sura.size() + imla.size() + 8);

@@ -27,6 +27,10 @@ bool containsFolded(TextView haystack, TextView needle);
 // matches. Throws DatabaseError.
 std::vector<Text> findVerseRows(VerseConnection& db, TextView searchText, bool foldHamza);
 
+// The rows of a word search for a command text, as the settings' Check8 and Check9 ask.
+// A text of blanks alone finds nothing: trimmed, it would match every verse.
+std::vector<Text> wordSearchRows(VerseConnection& db, TextView text, bool check8, bool check9);
+
 Text resultRow(TextView sura, int32_t verse, TextView imla);
 struct ResultRowKey {
   Text sura;

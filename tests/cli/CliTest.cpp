@@ -1,0 +1,198 @@
+// The command line program, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Urls.h"
+#include "support/FakePorts.h"
+#include "support/TestEngine.h"
+#include "verses/VerseDatabase.h"
+
+namespace zeloran {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+  std::vector<std::string> errLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Text printedVerse(TextView sura, int verse) {
+  VerseConnection db;
+  db.open(testing::verseDatabasePath());
+  return trimBlanks(db.verseRows(sura, verse).at(0).OthHafsText);
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  // Runs the program with a settings folder of its own unless the arguments name one.
+  CliRun run(std::vector<std::string> args, const std::string& input = "", const std::string& environment = "") {
+    std::string command = environment + " " + quoted(ZELORAN_CLI_PATH);
+    bool ownSettings = false;
+    for (const auto& a : args) ownSettings = ownSettings || a.rfind("--settings-dir", 0) == 0;
+    if (!ownSettings) args.insert(args.begin(), {"--settings-dir", settings.path().string()});
+    for (const auto& a : args) command += " " + quoted(a);
+    fs::path in = scratch.path() / "in.txt", out = scratch.path() / "out.txt", err = scratch.path() / "err.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    command += " <" + quoted(in.string()) + " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+    CliRun r;
+    int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+  }
+  static nlohmann::json document(const CliRun& r) {
+    // The document comes last; any result rows stand before it.
+    size_t start = r.out.find("{\n");
+    return nlohmann::json::parse(r.out.substr(start == std::string::npos ? 0 : start));
+  }
+  static std::string text(const nlohmann::json& paragraph) {
+    std::string s;
+    for (const auto& run : paragraph["runs"]) s += run["text"].get<std::string>();
+    return s;
+  }
+  TempFolder settings, scratch;
+};
+
+TEST_F(CliTest, AVerseCommandIsWrittenWithItsBracketsAndFootnote) {
+  CliRun r = run({"البقرة:255", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  nlohmann::json doc = document(r);
+  const auto& runs = doc["paragraphs"][0]["runs"];
+  const std::string verse = toUtf8(printedVerse(u"البقرة", 255));
+  size_t at = 0;
+  while (at < runs.size() && runs[at]["text"] != verse) ++at;
+  ASSERT_LT(at, runs.size()) << doc["paragraphs"][0].dump();
+  ASSERT_GE(at, 1u);
+  EXPECT_EQ(runs[at - 1]["style"], "حفص:أقواس");
+  EXPECT_EQ(runs[at + 1]["style"], "حفص:أقواس");
+  EXPECT_EQ(runs[at]["style"], "حفص:آية:نصي");
+  bool mark = false;
+  for (size_t i = at + 1; i < runs.size(); ++i) mark = mark || (runs[i].value("note", "") == "footnote" && runs[i]["number"] == 1);
+  EXPECT_TRUE(mark) << "the footnote mark follows the verse";
+  ASSERT_EQ(doc["footnotes"].size(), 1u);
+  EXPECT_EQ(doc["footnotes"][0]["number"], 1);
+  EXPECT_EQ(text(doc["footnotes"][0]["paragraphs"][0]), "(1) [سورة البقرة:255]");
+}
+
+TEST_F(CliTest, CommandsComeFromStandardInputWhenNoneAreGiven) {
+  CliRun r = run({"--json"}, "البقرة:255\r\n\nعنوان:رئيس\nالفاتحة:1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  nlohmann::json doc = document(r);
+  ASSERT_EQ(doc["paragraphs"].size(), 3u);
+  EXPECT_NE(text(doc["paragraphs"][0]).find(toUtf8(printedVerse(u"البقرة", 255))), std::string::npos);
+  EXPECT_EQ(text(doc["paragraphs"][1]), "عنوان");
+  EXPECT_EQ(doc["paragraphs"][1]["runs"][0]["style"], "حفص:رئيس");
+  EXPECT_NE(text(doc["paragraphs"][2]).find(toUtf8(printedVerse(u"الفاتحة", 1))), std::string::npos);
+  EXPECT_EQ(doc["footnotes"].size(), 2u);
+}
+
+TEST_F(CliTest, SeveralResultsArePrintedAndNothingIsWritten) {
+  CliRun r = run({"الرحمن الرحيم", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string rows = r.out.substr(0, r.out.find("{\n"));
+  EXPECT_EQ(rows.rfind("الفاتحة^1^ بسم الله الرحمن الرحيم \n", 0), 0u) << rows;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 6);
+  EXPECT_EQ(text(document(r)["paragraphs"][0]), "الرحمن الرحيم");
+}
+
+TEST_F(CliTest, SearchPrintsTheRowsOfTheNormalisedText) {
+  CliRun plain = run({"--search", "الرحمن الرحيم"});
+  CliRun marked = run({"--search", "(الرَّحْمَنِ الرَّحِيمِ)"});
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 6);
+  EXPECT_EQ(marked.out, plain.out);
+  CliRun rejected = run({"--search", "الرحمن abc"});
+  EXPECT_EQ(rejected.status, 0);
+  EXPECT_EQ(rejected.out, "");
+}
+
+TEST_F(CliTest, MessageBoxesArePrintedAndAnsweredAsAsked) {
+  const std::string fontsBox =
+      "تنبيه خطوط المصحف: لم يتم تثبيت خطوط  مصحف المدينة إلى جهازك هل تريد الذهاب إلى الموقع لتنزيلها";
+  CliRun ok = run({"البقرة:255 يدوي"});
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.errLines(), (std::vector<std::string>{fontsBox, "open: " + toUtf8(kMushafFontsPageUrl)}));
+  CliRun cancel = run({"--answer", "cancel", "البقرة:255 يدوي"});
+  EXPECT_EQ(cancel.errLines(), std::vector<std::string>{fontsBox});
+  CliRun plain = run({"البقرة:3000000000"});
+  EXPECT_EQ(plain.errLines(), std::vector<std::string>{"زيلوران: انتهت السورة"});
+}
+
+TEST_F(CliTest, BadUsageAndUnreadableInputsExitWithOneLineReason) {
+  fs::path notADatabase = scratch.path() / "text.db";
+  std::ofstream(notADatabase) << "not a database";
+  fs::path noTable = scratch.path() / "empty.db";
+  sqlite3* db = nullptr;
+  sqlite3_open(noTable.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE other (x)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+
+  const std::vector<std::vector<std::string>> cases = {
+      {"--frobnicate"},
+      {"--answer", "maybe"},
+      {"--db"},
+      {"--json=yes"},
+      {"--db", (scratch.path() / "missing.db").string(), "البقرة:255"},
+      {"--db", notADatabase.string(), "البقرة:255"},
+      {"--db", noTable.string(), "البقرة:255"},
+      {"--settings-dir", (scratch.path() / "missing").string(), "البقرة:255"},
+      {"--settings-dir", notADatabase.string(), "البقرة:255"},
+  };
+  for (const auto& args : cases) {
+    CliRun r = run(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    ASSERT_EQ(r.errLines().size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("zeloran-cli: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(CliTest, DefaultsAreTheDatabaseBesideTheProgramAndTheUsersFolder) {
+  CliRun r = run({"--settings-dir=", "البقرة:255", "--json"}, "", "HOME=" + quoted(scratch.path().string()));
+  EXPECT_EQ(r.status, 2) << "an empty folder name is no folder";
+  // Without the option: the user's folder, created on first use.
+  std::string command = "HOME=" + quoted(scratch.path().string()) + " " + quoted(ZELORAN_CLI_PATH) +
+                        " البقرة:255 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(fs::exists(scratch.path() / "Documents" / fs::path(u"زيلوران الثاني") / "OpFile.c"));
+}
+
+TEST_F(CliTest, TheDocumentIsSavedAsDocx) {
+  fs::path out = scratch.path() / "verse.docx";
+  CliRun r = run({"--out", out.string(), "البقرة:255"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(out).substr(0, 2), "PK");
+  CliRun bad = run({"--out", (scratch.path() / "no" / "such" / "folder.docx").string(), "البقرة:255"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("cannot save"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zeloran

@@ -1,0 +1,76 @@
+#include "tools/cli/Options.h"
+
+namespace zeloran::cli {
+
+const char* const kUsage =
+    "usage: zeloran-cli [--db FILE] [--settings-dir DIR] [--answer ok|cancel|yes|no] [--out FILE.docx]\n"
+    "                   [--json] [--search TEXT] [COMMAND...]\n"
+    "Writes each command (each argument, or each line of standard input when there are none)\n"
+    "into a new paragraph of an empty document, as if it had been copied in the word processor.\n"
+    "  --db FILE           the verse database (default: data/MizanorTextAndHand.db beside the program)\n"
+    "  --settings-dir DIR  the settings folder (default: the user's own)\n"
+    "  --answer A          how every message box is answered (default ok)\n"
+    "  --out FILE.docx     save the document\n"
+    "  --json              print the document as JSON\n"
+    "  --search TEXT       print the rows sura^verse^text that a word search of TEXT finds\n"
+    "Message boxes are written to standard error as \"title: text\"; the rows of a search that\n"
+    "finds several verses go to standard output. Exit status: 0 done, 1 the document could not\n"
+    "be saved, 2 bad usage or an unreadable database or settings folder.\n";
+
+namespace {
+
+MessageAnswer readAnswer(const std::string& value) {
+  if (value == "ok") return MessageAnswer::Ok;
+  if (value == "cancel") return MessageAnswer::Cancel;
+  if (value == "yes") return MessageAnswer::Yes;
+  if (value == "no") return MessageAnswer::No;
+  throw UsageError("--answer takes ok, cancel, yes or no, not \"" + value + "\"");
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.rfind("--", 0) != 0) {
+      if (arg == "-h") {
+        o.help = true;
+        continue;
+      }
+      o.commands.push_back(fromUtf8(arg));
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string name = arg, value;
+    bool hasValue = false;
+    if (size_t eq = arg.find('='); eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      hasValue = true;
+    }
+    auto takeValue = [&]() -> std::string {
+      if (hasValue) return value;
+      if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+      return args[++i];
+    };
+    auto noValue = [&] {
+      if (hasValue) throw UsageError(name + " takes no value");
+    };
+    if (name == "--db") o.database = std::filesystem::path(takeValue());
+    else if (name == "--settings-dir") o.settingsFolder = std::filesystem::path(takeValue());
+    else if (name == "--out") o.out = std::filesystem::path(takeValue());
+    else if (name == "--answer") o.answer = readAnswer(takeValue());
+    else if (name == "--search") o.search = fromUtf8(takeValue());
+    else if (name == "--json") { noValue(); o.json = true; }
+    else if (name == "--help") { noValue(); o.help = true; }
+    else throw UsageError("unknown option " + name);
+  }
+  return o;
+}
+
+}  // namespace zeloran::cli

@@ -1,0 +1,178 @@
+// zeloran-cli: the program without windows. Each command is typed into the in-memory
+// document, selected and copied with the editor in front, and the copy-tracking loop ticks
+// until it has handled it.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "app/Engine.h"
+#include "app/SettingsFolder.h"
+#include "search/WordSearch.h"
+#include "tools/cli/CliPorts.h"
+#include "tools/cli/Options.h"
+#include "verses/VerseDatabase.h"
+#include "word/memory/MemoryDocument.h"
+
+namespace fs = std::filesystem;
+
+namespace zeloran::cli {
+namespace {
+
+// Ticks enough for any command to be taken up and marked handled. A part of a verse that
+// no verse holds is taken up on every tick until the clipboard changes, as in the editor:
+// the next command changes it.
+constexpr int kMaxTicksPerCommand = 4;
+
+int usageFailure(const std::string& reason) {
+  std::cerr << "zeloran-cli: " << reason << std::endl;
+  return 2;
+}
+
+fs::path programFolder(const char* argv0) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || self.empty()) self = fs::absolute(argv0, ec);
+  return self.parent_path();
+}
+
+// Why the verse database cannot serve, or nothing when it opens and has its table.
+std::optional<std::string> databaseProblem(const fs::path& file) {
+  if (!fs::is_regular_file(file)) return "no verse database at " + file.string();
+  try {
+    VerseConnection db;
+    db.open(file);
+    db.verseRows(u"", 0);  // fails without t1 and its columns
+  } catch (const DatabaseError& e) {
+    return "unreadable verse database " + file.string() + ": " + e.what();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> settingsFolderProblem(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return "no settings folder at " + folder.string();
+  fs::directory_iterator listing(folder, ec);
+  if (ec) return "unreadable settings folder " + folder.string() + ": " + ec.message();
+  return std::nullopt;
+}
+
+// The engine over the in-memory document with the command line's ports.
+class Headless {
+ public:
+  Headless(const Options& o, const fs::path& database, const fs::path& settings, bool pageFonts)
+      : box_(std::cerr, o.answer), plain_(std::cerr), urls_(std::cerr), foreground_(doc_.windowTitleMarker()),
+        engine_(Ports{&doc_, &clipboard_, &foreground_, &box_, &plain_, &urls_, nullptr, nullptr},
+                EnginePaths{database, settings}),
+        windows_(std::cout, engine_) {
+    engine_.ports.windows = &windows_;
+    engine_.state.HandFontsInstalled = engine_.state.PageFontsLoaded = pageFonts;
+    engine_.styles.LoadIt();
+    engine_.styles.StyleCreat();
+    engine_.main.StartIt();
+  }
+
+  void run(const Text& command) {
+    if (!firstCommand_) {
+      // At the end of the document, whatever the last command left selected.
+      doc_.wholeStory();
+      doc_.moveRight(MoveUnit::Character, 1, false);
+      doc_.typeParagraph();
+    }
+    firstCommand_ = false;
+    doc_.typeText(command);
+    doc_.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
+    clipboard_.text = command;
+    for (int i = 0; i < kMaxTicksPerCommand; ++i) {
+      engine_.main.Timer2();
+      if (clipboard_.text.empty()) break;
+      if (clipboard_.text.back() == u'\r') {
+        engine_.main.Timer2();  // the tick that sees the mark, as the editor's next one would
+        break;
+      }
+    }
+  }
+
+  // What the word search finds for the text after the loop's normalisation.
+  void printSearch(const Text& text) {
+    MainForm& m = engine_.main;
+    m.Text1 = text;
+    m.Stage1();
+    if (!m.Stage2() || !m.PrepareWordSearch()) return;
+    VerseConnection db;
+    db.open(engine_.paths.database);
+    for (const Text& row : wordSearchRows(db, m.Text1, engine_.styles.Check8 != 0, engine_.styles.Check9 != 0))
+      std::cout << toUtf8(row) << '\n';
+    m.Text1.clear();
+  }
+
+  MemoryDocument& document() { return doc_; }
+
+ private:
+  MemoryDocument doc_;
+  MemoryClipboard clipboard_;
+  PrintedMessageBox box_;
+  PrintedPlainBox plain_;
+  PrintedUrlOpener urls_;
+  EditorInFront foreground_;
+  Engine engine_;
+  PrintedWindows windows_;
+  bool firstCommand_ = true;
+};
+
+int run(int argc, char** argv) {
+  Options o;
+  try {
+    o = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const UsageError& e) {
+    return usageFailure(e.what());
+  }
+  if (o.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+
+  const fs::path programDir = programFolder(argv[0]);
+  const fs::path database = o.database.value_or(programDir / "data" / "MizanorTextAndHand.db");
+  if (auto problem = databaseProblem(database)) return usageFailure(*problem);
+
+  fs::path settings;
+  if (o.settingsFolder) {
+    settings = *o.settingsFolder;
+  } else {
+    settings = defaultSettingsFolder();
+    if (settings.empty()) return usageFailure("no user folder for the settings: give --settings-dir");
+    if (!ensureSettingsFolder(settings)) return usageFailure("cannot create the settings folder " + settings.string());
+  }
+  if (auto problem = settingsFolderProblem(settings)) return usageFailure(*problem);
+
+  std::error_code ec;
+  Headless headless(o, database, settings, fs::is_directory(programDir / "HandFonts", ec));
+  if (o.search) headless.printSearch(*o.search);
+  if (!o.commands.empty()) {
+    for (const Text& command : o.commands) headless.run(command);
+  } else if (!o.search) {
+    for (std::string line; std::getline(std::cin, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) headless.run(fromUtf8(line));
+    }
+  }
+  std::cout.flush();
+
+  if (o.out) {
+    try {
+      headless.document().saveDocx(*o.out);
+    } catch (const std::exception& e) {
+      std::cerr << "zeloran-cli: cannot save " << o.out->string() << ": " << e.what() << std::endl;
+      return 1;
+    }
+  }
+  if (o.json) std::cout << headless.document().toJson() << std::endl;
+  return 0;
+}
+
+}  // namespace
+}  // namespace zeloran::cli
+
+int main(int argc, char** argv) { return zeloran::cli::run(argc, argv); }
