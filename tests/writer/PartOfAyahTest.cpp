@@ -63,10 +63,10 @@ TEST_F(PartOfAyahTest, WordInsideALongerWordWritesTheWholeVerseWordWithAFootnote
   writePart(u"الفاتحة", 2, u"لمين");
 
   EXPECT_THAT(mainRuns(t.doc),
-              ::testing::ElementsAre(RunView{u"{", kBracket, u""}, RunView{verseWords(u"الفاتحة", 2, 3, 1), kPrinted, kHafsFont},
-                                     RunView{u"}", kBracket, u""}, RunView{u"(", kMarkStyle, u""},
-                                     RunView{u"#1", kMarkStyle, u""}, RunView{u") ", kMarkStyle, u""},
-                                     RunView{u" ", kBody, u""}));
+              ::testing::ElementsAre(RunView{u"{", kBracketStyle, u""}, RunView{verseWords(u"الفاتحة", 2, 3, 1), kVersePrintedStyle, kHafsFont},
+                                     RunView{u"}", kBracketStyle, u""}, RunView{u"(", kNoteMarkStyle, u""},
+                                     RunView{u"#1", kNoteMarkStyle, u""}, RunView{u") ", kNoteMarkStyle, u""},
+                                     RunView{u" ", kBodyStyle, u""}));
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:2]");
   EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"لمين\r"});
   EXPECT_FALSE(e.topBar.Check_ManualSearch);
@@ -92,7 +92,7 @@ class PartModeTest : public PartOfAyahTest, public ::testing::WithParamInterface
 TEST_P(PartModeTest, ReferenceFollowsThePartAsItsModeSays) {
   e.styles.Option2 = GetParam().mode;
   writePart(u"الفاتحة", 2, u"الحمد لله");
-  std::vector<RunView> expected{{u"{", kBracket, u""}, {verseWords(u"الفاتحة", 2, 0, 2), kPrinted, kHafsFont}, {u"}", kBracket, u""}};
+  std::vector<RunView> expected{{u"{", kBracketStyle, u""}, {verseWords(u"الفاتحة", 2, 0, 2), kVersePrintedStyle, kHafsFont}, {u"}", kBracketStyle, u""}};
   expected.insert(expected.end(), GetParam().tail.begin(), GetParam().tail.end());
   EXPECT_EQ(mainRuns(t.doc), expected);
   EXPECT_EQ(t.doc.footnotes().size(), GetParam().footnotes);
@@ -102,11 +102,11 @@ TEST_P(PartModeTest, ReferenceFollowsThePartAsItsModeSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PartModeTest,
-    ::testing::Values(ModeCase{0, {{u" ", kBody, u""}}, 0, 0},
-                      ModeCase{1, {{u" [سورة الفاتحة:2]", kNoteText, u""}, {u" ", kBody, u""}}, 0, 0},
+    ::testing::Values(ModeCase{0, {{u" ", kBodyStyle, u""}}, 0, 0},
+                      ModeCase{1, {{u" [سورة الفاتحة:2]", kNoteTextStyle, u""}, {u" ", kBodyStyle, u""}}, 0, 0},
                       ModeCase{3,
-                               {{u"(", kMarkStyle, u""}, {u"#1", kMarkStyle, u""}, {u") ", kMarkStyle, u""},
-                                {u" ", kBody, u""}},
+                               {{u"(", kNoteMarkStyle, u""}, {u"#1", kNoteMarkStyle, u""}, {u") ", kNoteMarkStyle, u""},
+                                {u" ", kBodyStyle, u""}},
                                0, 1}));
 
 struct RefusedCase {
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"الفاتحة", 9, "الحمد", "تعذر قراءة هذه الآية من قاعدة الآيات"}));
 
 TEST_F(PartOfAyahTest, MissingStyleIsCreatedAndThePartWrittenOnce) {
-  t.doc.deleteStyle(kMarkStyle);  // fails after the part and its note are in the document
+  t.doc.deleteStyle(kNoteMarkStyle);  // fails after the part and its note are in the document
   writePart(u"الفاتحة", 2, u"الحمد");
   EXPECT_EQ(t.doc.mainText(), u"{" + verseWords(u"الفاتحة", 2, 0, 1) + u"}(1)  ");
   EXPECT_EQ(t.doc.footnotes().size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(PartFixtureTest, PauseSignAfterThePhraseIsWrittenInTheHandScriptOnly) {
 
   e.topBar.Check_Hand_Search = true;
   writePart(u"البقرة", 255, u"الحي القيوم");
-  EXPECT_EQ(mainRuns(t.doc).at(5), (RunView{u"ﱆ ﱇ ﱈ", kHand, u"QCF_P042"}));
+  EXPECT_EQ(mainRuns(t.doc).at(5), (RunView{u"ﱆ ﱇ ﱈ", kVerseHandStyle, u"QCF_P042"}));
   EXPECT_TRUE(e.state.PartUsesTypedText) << "the printed script is the default again";
 }
 

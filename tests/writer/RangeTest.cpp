@@ -22,13 +22,13 @@ TEST_F(RangeTest, WholeSuraIsOneBlockWithOneReference) {
   e.topBar.Check_All_Sorah = e.topBar.AyahNumberSearch = true;
   writeRange(u"الفاتحة", 1, 500);
 
-  std::vector<RunView> expected{{u"{", kBracket, u""}};
+  std::vector<RunView> expected{{u"{", kBracketStyle, u""}};
   for (int n = 1; n <= 7; ++n) {
-    if (n > 1) expected.push_back({u" ", kPrinted, u""});
-    expected.push_back({printedVerse(u"الفاتحة", n), kPrinted, kHafsFont});
+    if (n > 1) expected.push_back({u" ", kVersePrintedStyle, u""});
+    expected.push_back({printedVerse(u"الفاتحة", n), kVersePrintedStyle, kHafsFont});
   }
-  expected.insert(expected.end(), {{u"}", kBracket, u""}, {u"(", kMarkStyle, u""}, {u"#1", kMarkStyle, u""},
-                                   {u") ", kMarkStyle, u""}, {u" ", kBody, u""}});
+  expected.insert(expected.end(), {{u"}", kBracketStyle, u""}, {u"(", kNoteMarkStyle, u""}, {u"#1", kNoteMarkStyle, u""},
+                                   {u") ", kNoteMarkStyle, u""}, {u" ", kBodyStyle, u""}});
   EXPECT_EQ(mainRuns(t.doc), expected);
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:1-7]");
   EXPECT_EQ(t.doc.undoGroupsClosed(), 1) << "the block is one undo step";
@@ -55,7 +55,7 @@ TEST_P(RangeCaseTest, WritesTheVersesThatExistAndNamesThemInTheReference) {
   e.styles.Option1 = 1;
   writeRange(sura, c.first, c.last);
   EXPECT_EQ(t.doc.mainText(), u"{" + block(sura, c.writtenFirst, c.writtenLast) + u"}" + fromUtf8(c.reference));
-  EXPECT_EQ(mainRuns(t.doc).back().style, kInTextRef);
+  EXPECT_EQ(mainRuns(t.doc).back().style, kInTextReferenceStyle);
 }
 
 INSTANTIATE_TEST_SUITE_P(

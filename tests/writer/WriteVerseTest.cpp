@@ -15,10 +15,10 @@ class WriteVerseTest : public WriterTest {
  protected:
   // Verse 255 of البقرة as the default settings write it, note mark number 1.
   std::vector<RunView> verse255() {
-    return {{u"{", kBracket, u""},   {printedVerse(u"البقرة", 255), kPrinted, kHafsFont},
-            {u"}", kBracket, u""},   {u"(", kMarkStyle, u""},
-            {u"#1", kMarkStyle, u""}, {u") ", kMarkStyle, u""},
-            {u" ", kBody, u""}};
+    return {{u"{", kBracketStyle, u""},   {printedVerse(u"البقرة", 255), kVersePrintedStyle, kHafsFont},
+            {u"}", kBracketStyle, u""},   {u"(", kNoteMarkStyle, u""},
+            {u"#1", kNoteMarkStyle, u""}, {u") ", kNoteMarkStyle, u""},
+            {u" ", kBodyStyle, u""}};
   }
 };
 
@@ -32,9 +32,9 @@ TEST_F(WriteVerseTest, VerseWithDefaultSettingsReplacesTheCommandAndGetsAFootnot
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:255]");
   // The blank after the note's number is the note's own, in the note's default style.
   EXPECT_THAT(runsOf(t.doc.footnotes()[0].paragraphs.at(0)),
-              ElementsAre(RunView{u"(", kNoteText, u""}, RunView{u"#1", kNoteText, u""},
-                          RunView{u")", kNoteText, u""}, RunView{u" ", u"", u""},
-                          RunView{u"[سورة البقرة:255]", kNoteText, u""}));
+              ElementsAre(RunView{u"(", kNoteTextStyle, u""}, RunView{u"#1", kNoteTextStyle, u""},
+                          RunView{u")", kNoteTextStyle, u""}, RunView{u" ", u"", u""},
+                          RunView{u"[سورة البقرة:255]", kNoteTextStyle, u""}));
   EXPECT_EQ(t.doc.footnoteOptions().numberingRule, 2) << "footnotes restart on every page";
   EXPECT_FALSE(t.doc.inNote());
   EXPECT_EQ(t.doc.undoGroupsClosed(), 1);
@@ -48,15 +48,15 @@ TEST_F(WriteVerseTest, VerseWithDefaultSettingsReplacesTheCommandAndGetsAFootnot
 TEST_F(WriteVerseTest, ReferenceModesNoneAndInText) {
   e.styles.Option1 = 0;
   writeVerse(u"البقرة", 255);
-  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u"}", kBracket, u""}));
+  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u"}", kBracketStyle, u""}));
 
   e.styles.Option1 = 1;
   writeVerse(u"البقرة", 255);
-  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u" [سورة البقرة:255]", kInTextRef, u""}));
+  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u" [سورة البقرة:255]", kInTextReferenceStyle, u""}));
 
   e.styles.Option1.reset();  // no choice selected writes nothing, as 0
   writeVerse(u"البقرة", 255);
-  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u"}", kBracket, u""}));
+  EXPECT_EQ(mainRuns(t.doc).back(), (RunView{u"}", kBracketStyle, u""}));
   EXPECT_TRUE(t.doc.footnotes().empty() && t.doc.endnotes().empty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(WriteVerseTest, VerseWrittenInTheMiddleOfALineLeavesTheTextAfterItAlone) 
   EXPECT_EQ(t.doc.mainText(), u"قال تعالى {" + printedVerse(u"البقرة", 255) + u"}(1)   فتأمل");
   const auto runs = mainRuns(t.doc);
   EXPECT_EQ(runs.back(), (RunView{u" فتأمل", u"", u""}));
-  EXPECT_EQ(runs[runs.size() - 3], (RunView{u") ", kMarkStyle, u""}));
+  EXPECT_EQ(runs[runs.size() - 3], (RunView{u") ", kNoteMarkStyle, u""}));
 }
 
 TEST_F(WriteVerseTest, FetchOnlyWritesBracketsAndReferenceButNoVerse) {

@@ -1,5 +1,7 @@
 #include "writer/WriterTestSupport.h"
 
+#include "search/FixtureDatabase.h"
+
 #include <sqlite3.h>
 
 #include <ostream>
@@ -70,26 +72,19 @@ void WriterTest::writePart(const Text& sura, int verse, const Text& phrase) {
 }
 
 std::filesystem::path writeVerseFixture(const std::filesystem::path& folder, const std::vector<FixtureRow>& rows) {
-  std::filesystem::path file = folder / "verses.db";
+  // The table as the search tests make it, then rows with every column of their own.
+  std::filesystem::path file = writeFixtureDatabase(folder, {});
   sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot create the verse fixture");
-  sqlite3_exec(db,
-               "PRAGMA encoding = 'UTF-16le';"
-               "CREATE TABLE t1 (sorah TEXT, Ayah INTEGER, OthHafsText TEXT, OthManiFont TEXT,"
-               " OthManiHand TEXT, Imla TEXT, Stops TEXT);",
-               nullptr, nullptr, nullptr);
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO t1 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6)", -1, &st, nullptr);
-  auto bind = [&](int column, const Text& text) {
-    sqlite3_bind_text16(st, column, text.data(), static_cast<int>(text.size() * 2), SQLITE_TRANSIENT);
-  };
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+      sqlite3_prepare_v2(db, "INSERT INTO t1 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6)", -1, &st, nullptr) != SQLITE_OK)
+    throw std::runtime_error("cannot open the verse fixture");
   for (const FixtureRow& r : rows) {
-    bind(1, r.sorah);
-    sqlite3_bind_int(st, 2, r.ayah);
-    bind(3, r.hafs);
-    bind(4, r.font);
-    bind(5, r.hand);
-    bind(6, r.stops);
+    int column = 0;
+    for (const Text* text : {&r.sorah, &r.hafs, &r.font, &r.hand, &r.stops}) {
+      if (++column == 2) sqlite3_bind_int(st, column++, r.ayah);
+      sqlite3_bind_text16(st, column, text->data(), static_cast<int>(text->size() * 2), SQLITE_TRANSIENT);
+    }
     if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error("cannot fill the verse fixture");
     sqlite3_reset(st);
   }

@@ -11,16 +11,13 @@
 
 #include "support/TestEngine.h"
 #include "verses/VerseDatabase.h"
+#include "word/Writer.h"
 
 namespace zeloran::testing {
 
-inline const Text kPrinted = u"حفص:آية:نصي";
-inline const Text kHand = u"حفص:آية:يدوي";
-inline const Text kBracket = u"حفص:أقواس";
-inline const Text kInTextRef = u"حفص:توثيق مع النص";
-inline const Text kNoteText = u"حفص:حاشية سفلية";
-inline const Text kMarkStyle = u"حفص:رقم التوثيق";
-inline const Text kBody = u"حفص:نص";
+// The style names are the writer's own: the nine styles the settings create must match
+// them, or the writes fail with 5941.
+using namespace writer;
 
 // A run as the tests compare it; a note's mark reads "#" followed by its number.
 struct RunView {
