@@ -1,6 +1,7 @@
 #include "word/memory/MemoryDocument.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "word/memory/Story.h"
 
@@ -100,6 +101,36 @@ struct MemoryDocument::Impl {
     if (run) doc.typing = memory::attrsOf(*run);
   }
 
+  using Step = std::function<Pos(const Story&, Pos)>;
+
+  // Home and End: from the active end when extending, else from the selection's side.
+  void jump(bool extend, bool towardEnd, const Step& target) {
+    Selection before = doc.selection;
+    Selection& s = doc.selection;
+    Pos from = extend ? s.active : towardEnd ? s.end() : s.start();
+    s.active = target(story(), from);
+    if (!extend) s.anchor = s.active;
+    moved(before);
+  }
+
+  // The arrow keys, `count` times. Without extend a selection first collapses to the side
+  // of the move, which counts as one unit; with extend the active end moves and the
+  // anchor stays.
+  void move(int count, bool extend, bool forward, const Step& step) {
+    Selection before = doc.selection;
+    Selection& s = doc.selection;
+    const Story& text = story();
+    for (int i = 0; i < count; ++i) {
+      if (!extend && !s.collapsed()) {
+        collapseTo(forward ? s.end() : s.start());
+        continue;
+      }
+      s.active = step(text, s.active);
+      if (!extend) s.anchor = s.active;
+    }
+    moved(before);
+  }
+
   // Deletes the selection; the notes whose reference marks went with it go too.
   void deleteSelection() {
     Selection& s = doc.selection;
@@ -114,27 +145,28 @@ struct MemoryDocument::Impl {
   }
 
   // Displayed numbers follow the document order of the reference marks; each mark's
-  // text is kept as its number's digits.
+  // text is kept as its number's digits, and each note list in that order.
   void renumber() {
-    std::map<std::pair<NoteKind, int>, int> numbers;
+    std::vector<int> numbers(static_cast<std::size_t>(doc.nextNoteId), 0);  // by note id
     int footnotes = 0, endnotes = 0;
     for (const Paragraph& paragraph : doc.paragraphs)
       for (const Run& run : paragraph.runs) {
-        if (run.note == NoteKind::Footnote) numbers[{run.note, run.noteId}] = doc.footnoteOptions.startingNumber + footnotes++;
-        if (run.note == NoteKind::Endnote) numbers[{run.note, run.noteId}] = doc.endnoteOptions.startingNumber + endnotes++;
+        if (run.note == NoteKind::Footnote) numbers[run.noteId] = doc.footnoteOptions.startingNumber + footnotes++;
+        if (run.note == NoteKind::Endnote) numbers[run.noteId] = doc.endnoteOptions.startingNumber + endnotes++;
       }
     auto relabel = [&](std::vector<Paragraph>& paragraphs) {
       for (Paragraph& paragraph : paragraphs)
         for (Run& run : paragraph.runs)
-          if (memory::isMark(run)) run.text = decimal(numbers[{run.note, run.noteId}]);
+          if (memory::isMark(run)) {
+            Text digits = decimal(numbers[run.noteId]);
+            if (run.text != digits) run.text = std::move(digits);
+          }
     };
     relabel(doc.paragraphs);
-    for (NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
-      auto& list = notes(kind);
-      for (Note& note : list) relabel(note.paragraphs);
-      std::stable_sort(list.begin(), list.end(), [&](const Note& a, const Note& b) {
-        return numbers[{kind, a.id}] < numbers[{kind, b.id}];
-      });
+    auto byNumber = [&](const Note& a, const Note& b) { return numbers[a.id] < numbers[b.id]; };
+    for (auto* list : {&doc.footnotes, &doc.endnotes}) {
+      for (Note& note : *list) relabel(note.paragraphs);
+      if (!std::is_sorted(list->begin(), list->end(), byNumber)) std::stable_sort(list->begin(), list->end(), byNumber);
     }
   }
 
@@ -249,8 +281,9 @@ void MemoryDocument::typeBackspace() {
   impl_->deleteSelection();
 }
 
+// The user's Enter key, not a call of the program: neither counted nor failed.
 void MemoryDocument::typeParagraph() {
-  Content& doc = impl_->call();
+  Content& doc = impl_->doc;
   if (!doc.selection.collapsed()) impl_->deleteSelection();
   Pos at = memory::splitParagraph(impl_->story(), doc.selection.active);
   doc.selection.anchor = doc.selection.active = at;
@@ -299,58 +332,33 @@ void requireUnit(MoveUnit unit, std::initializer_list<MoveUnit> allowed) {
 }  // namespace
 
 void MemoryDocument::homeKey(MoveUnit unit, bool extend) {
-  Content& doc = impl_->call();
+  impl_->call();
   requireUnit(unit, {MoveUnit::Line});
-  Selection before = doc.selection, &s = doc.selection;
-  Pos from = extend ? s.active : s.start();
-  s.active = {from.para, 0};
-  if (!extend) s.anchor = s.active;
-  impl_->moved(before);
+  impl_->jump(extend, false, [](const Story&, Pos at) { return Pos{at.para, 0}; });
 }
 
 void MemoryDocument::endKey(MoveUnit unit, bool extend) {
-  Content& doc = impl_->call();
+  impl_->call();
   requireUnit(unit, {MoveUnit::Line});
-  Selection before = doc.selection, &s = doc.selection;
-  Pos from = extend ? s.active : s.end();
-  s.active = {from.para, memory::paragraphLength(impl_->story()[static_cast<std::size_t>(from.para)])};
-  if (!extend) s.anchor = s.active;
-  impl_->moved(before);
+  impl_->jump(extend, true, [](const Story& story, Pos at) {
+    return Pos{at.para, memory::paragraphLength(story[static_cast<std::size_t>(at.para)])};
+  });
 }
 
-// Without extend a selection first collapses to the side of the move, which counts as
-// one unit; with extend the active end moves and the anchor stays.
 void MemoryDocument::moveRight(MoveUnit unit, int count, bool extend) {
-  Content& doc = impl_->call();
+  impl_->call();
   requireUnit(unit, {MoveUnit::Character, MoveUnit::Word});
-  Selection before = doc.selection, &s = doc.selection;
-  const Story& story = impl_->story();
-  for (int i = 0; i < count; ++i) {
-    if (!extend && !s.collapsed()) {
-      impl_->collapseTo(s.end());
-      continue;
-    }
-    s.active = unit == MoveUnit::Word ? memory::wordRight(story, s.active)
-                                      : memory::characterRight(story, s.active, extend);
-    if (!extend) s.anchor = s.active;
-  }
-  impl_->moved(before);
+  impl_->move(count, extend, true, [&](const Story& story, Pos at) {
+    return unit == MoveUnit::Word ? memory::wordRight(story, at) : memory::characterRight(story, at, extend);
+  });
 }
 
 void MemoryDocument::moveLeft(MoveUnit unit, int count, bool extend) {
-  Content& doc = impl_->call();
+  impl_->call();
   requireUnit(unit, {MoveUnit::Character, MoveUnit::Word});
-  Selection before = doc.selection, &s = doc.selection;
-  const Story& story = impl_->story();
-  for (int i = 0; i < count; ++i) {
-    if (!extend && !s.collapsed()) {
-      impl_->collapseTo(s.start());
-      continue;
-    }
-    s.active = unit == MoveUnit::Word ? memory::wordLeft(story, s.active) : memory::characterLeft(story, s.active);
-    if (!extend) s.anchor = s.active;
-  }
-  impl_->moved(before);
+  impl_->move(count, extend, false, [&](const Story& story, Pos at) {
+    return unit == MoveUnit::Word ? memory::wordLeft(story, at) : memory::characterLeft(story, at);
+  });
 }
 
 void MemoryDocument::wholeStory() {

@@ -76,18 +76,26 @@ std::size_t splitAt(Paragraph& paragraph, int off) {
   return spot.index + 1;
 }
 
-void normalize(Paragraph& paragraph) {
-  std::vector<Run> kept;
-  kept.reserve(paragraph.runs.size());
-  for (Run& run : paragraph.runs) {
-    if (!isMark(run) && run.text.empty()) continue;
-    if (!kept.empty() && canGrow(kept.back(), attrsOf(run)) && !isMark(run)) {
-      kept.back().text += run.text;
+void normalize(Paragraph& paragraph) { normalize(paragraph, 0, paragraph.runs.size()); }
+
+void normalize(Paragraph& paragraph, std::size_t first, std::size_t last) {
+  auto& runs = paragraph.runs;
+  auto empty = [](const Run& run) { return !isMark(run) && run.text.empty(); };
+  auto erase = [&](std::size_t i) { runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(i)); };
+  std::size_t i = first > 0 ? first - 1 : 0;
+  std::size_t stop = std::min(last + 1, runs.size());
+  while (i < stop && i < runs.size()) {
+    if (empty(runs[i])) {
+      erase(i);
+      --stop;
+    } else if (i + 1 < runs.size() && (empty(runs[i + 1]) || (canGrow(runs[i], attrsOf(runs[i + 1])) && !isMark(runs[i + 1])))) {
+      runs[i].text += runs[i + 1].text;
+      erase(i + 1);
+      if (stop > i + 1) --stop;
     } else {
-      kept.push_back(std::move(run));
+      ++i;
     }
   }
-  paragraph.runs = std::move(kept);
 }
 
 void insertText(Paragraph& paragraph, int off, TextView text, const Attrs& attrs) {
@@ -146,11 +154,12 @@ std::vector<Run> eraseRange(Story& story, Pos from, Pos to) {
     for (auto it = first; it != last; ++it)
       if (isMark(*it)) removedMarks.push_back(*it);
     paragraph.runs.erase(first, last);
+    return i;
   };
   auto at = [&](int index) -> Paragraph& { return story[static_cast<std::size_t>(index)]; };
   if (from.para == to.para) {
-    cut(at(from.para), from.off, to.off);
-    normalize(at(from.para));
+    std::size_t seam = cut(at(from.para), from.off, to.off);
+    normalize(at(from.para), seam, seam);
     return removedMarks;
   }
   cut(at(from.para), from.off, paragraphLength(at(from.para)));
@@ -176,7 +185,7 @@ void changeRuns(Story& story, Pos from, Pos to, const std::function<void(Run&)>&
     std::size_t i = splitAt(paragraph, a);
     std::size_t j = splitAt(paragraph, b);
     for (std::size_t k = i; k < j; ++k) change(paragraph.runs[k]);
-    normalize(paragraph);
+    normalize(paragraph, i, j);
   }
 }
 

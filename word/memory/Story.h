@@ -36,8 +36,10 @@ int paragraphLength(const Paragraph& paragraph);
 
 // Makes a run boundary fall at `off`; returns the index of the first run at or after it.
 std::size_t splitAt(Paragraph& paragraph, int off);
-// Drops empty text runs and merges neighbouring text runs with equal attributes.
+// Drops empty text runs and merges neighbouring text runs with equal attributes, in the
+// whole paragraph or around the runs [first, last) that an edit touched.
 void normalize(Paragraph& paragraph);
+void normalize(Paragraph& paragraph, std::size_t first, std::size_t last);
 // Inserts text, growing a neighbouring run with the same attributes where there is one.
 void insertText(Paragraph& paragraph, int off, TextView text, const Attrs& attrs);
 void insertRun(Paragraph& paragraph, int off, Run run);
