@@ -59,9 +59,7 @@ void MainForm::Range() {
   s.VerseNotFound = false;
   // A block whose first verse does not exist (a wrong sura name, a start past the sura's
   // end) is not written: brackets and a reference around nothing would look like scripture.
-  if (!verseExists(e_, s.CommandSorah, static_cast<int32_t>(first))) {
-    bar.Check_ManualSearch = false;
-  } else {
+  if (verseExists(e_, s.CommandSorah, static_cast<int32_t>(first))) {
     runWithRecovery(e_, verseRecovery(u"زيلوران: آيات", true), [&] {
       WordSession& w = e_.word();
       MoreVersesFollow = true;
@@ -96,6 +94,9 @@ void MainForm::Range() {
     });
   }
   bar.Check_All_Sorah = false;
+  // A toolbar request is done however the block went (its verses untick it as they are
+  // written); left ticked, a failed one would come back on every tick.
+  bar.Check_ManualSearch = false;
   markClipboardHandled(e_);
   Text1.clear();
 }

@@ -113,8 +113,11 @@ TEST_F(RangeTest, BlockWhoseFirstVerseDoesNotExistIsNotWritten) {
     fresh.engine.state.CommandSorah = sura;
     fresh.engine.main.RangeStart = first;
     fresh.engine.main.RangeEnd = 500;
+    fresh.engine.topBar.Check_ManualSearch = true;
     fresh.engine.main.Range();
     EXPECT_EQ(fresh.doc.mainText(), u"الأمر");
+    EXPECT_TRUE(fresh.messageBox.shown.empty());
+    EXPECT_FALSE(fresh.engine.topBar.Check_ManualSearch);
     EXPECT_FALSE(fresh.engine.main.InRange);
   }
 }
@@ -155,6 +158,20 @@ TEST_F(RangeTest, WordGoneInTheMiddleStopsTheBlockWithOneMessage) {
   e.styles.Option1 = 1;
   writeVerse(u"الفاتحة", 1);
   EXPECT_TRUE(endsWith(t.doc.mainText(), u"{" + printedVerse(u"الفاتحة", 1) + u"} [سورة الفاتحة:1]"));
+}
+
+TEST_F(RangeTest, WordGoneBeforeTheBlockShowsTheMessageOnceAndDropsTheRequest) {
+  e.topBar.Check_ManualSearch = e.topBar.Check_All_Sorah = true;
+  e.topBar.tx_all = u"الفاتحة";
+  t.doc.setClosed(true);
+  EXPECT_NO_THROW(writeRange(u"البقرة", 1, 500));
+  t.doc.setClosed(false);
+
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_EQ(t.messageBox.shown[0].title, u"خطأ في الاتصال ببرنامج الوورد");
+  EXPECT_FALSE(e.topBar.Check_ManualSearch) << "the loop would repeat the request, and the message, every tick";
+  EXPECT_FALSE(e.main.InRange || e.main.MoreVersesFollow);
+  EXPECT_EQ(t.doc.mainText(), u"");
 }
 
 TEST_F(RangeTest, HandScriptWithoutPageFontsWarnsOnceForTheBlock) {
