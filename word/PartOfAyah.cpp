@@ -51,10 +51,12 @@ void MainForm::PartOfAyah() {
   PartVerseText = preparePartVerseText(s.PartUsesTypedText ? row.OthHafsText : row.OthManiHand);
 
   auto place = locatePart(row.Stops, Text1, s.PartUsesTypedText);
-  if (!place) return refusePart(e_, kWordsNotInVerse);
+  // The place is kept in 8-bit numbers; no verse is that long, but a cut-down number would
+  // write other words than the ones asked for.
   constexpr std::size_t kMost = std::numeric_limits<uint8_t>::max();
-  PartStart = static_cast<uint8_t>(std::min(place->start, kMost));
-  PartCount = static_cast<uint8_t>(std::min(place->count, kMost));
+  if (!place || place->start > kMost || place->count > kMost) return refusePart(e_, kWordsNotInVerse);
+  PartStart = static_cast<uint8_t>(place->start);
+  PartCount = static_cast<uint8_t>(place->count);
   WritePartOfAyah();
 }
 
