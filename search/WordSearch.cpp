@@ -6,26 +6,7 @@
 namespace zeloran {
 namespace {
 
-constexpr char16_t kBareAlef = u'\u0627';
 constexpr char16_t kFieldSeparator = u'^';
-
-bool matchesFoldedAt(TextView haystack, size_t start, TextView needle) {
-  for (size_t j = 0; j < needle.size(); ++j)
-    if (foldAlef(haystack[start + j]) != needle[j]) return false;
-  return true;
-}
-
-// The needle character to look for first: one that folding cannot produce (not the bare
-// alef), preferably not a blank, which stands every few letters.
-size_t anchorIndex(TextView needle) {
-  size_t fallback = TextView::npos;
-  for (size_t j = 0; j < needle.size(); ++j) {
-    if (needle[j] == kBareAlef) continue;
-    if (needle[j] != u' ') return j;
-    if (fallback == TextView::npos) fallback = j;
-  }
-  return fallback;
-}
 
 }  // namespace
 
@@ -35,33 +16,41 @@ Text matchedSearchText(TextView padded, bool insideWords) {
   return insideWords ? trimBlanks(padded) : Text(padded);
 }
 
-bool containsFolded(TextView haystack, TextView needle) {
-  if (needle.size() > haystack.size()) return false;
+FoldedMatcher::FoldedMatcher(TextView needle) : needle_(needle) {
   // A folded row holds no hamza form of alef, so a needle with one never matches.
-  for (char16_t c : needle)
-    if (foldAlef(c) != c) return false;
-  size_t anchor = anchorIndex(needle);
-  if (anchor == TextView::npos) {  // only bare alefs, or nothing at all
-    for (size_t start = 0; start + needle.size() <= haystack.size(); ++start)
-      if (matchesFoldedAt(haystack, start, needle)) return true;
-    return false;
-  }
-  // The anchor is never the bare alef, so it matches its folded self only.
-  const char16_t a = needle[anchor];
-  const size_t last = haystack.size() - needle.size();
-  for (size_t pos = haystack.find(a, anchor); pos != TextView::npos; pos = haystack.find(a, pos + 1)) {
-    size_t start = pos - anchor;
-    if (start > last) return false;
-    if (matchesFoldedAt(haystack, start, needle)) return true;
+  for (char16_t c : needle_)
+    if (foldAlef(c) != c) possible_ = false;
+  // Horspool's shifts, keyed by a character's low byte: characters that share a key take
+  // the smallest shift among them, which only makes a shift shorter, never wrong.
+  shift_.fill(needle_.size());
+  for (size_t i = 0; i + 1 < needle_.size(); ++i) shift_[needle_[i] & 0xFF] = needle_.size() - 1 - i;
+}
+
+bool FoldedMatcher::foundIn(TextView haystack) const {
+  if (!possible_) return false;
+  const size_t m = needle_.size();
+  if (m == 0) return true;
+  const char16_t last = needle_[m - 1];
+  for (size_t pos = 0; pos + m <= haystack.size();) {
+    const char16_t c = foldAlef(haystack[pos + m - 1]);
+    if (c == last) {
+      size_t j = 0;
+      while (j + 1 < m && foldAlef(haystack[pos + j]) == needle_[j]) ++j;
+      if (j + 1 == m) return true;
+    }
+    pos += shift_[c & 0xFF];
   }
   return false;
 }
 
+bool containsFolded(TextView haystack, TextView needle) { return FoldedMatcher(needle).foundIn(haystack); }
+
 std::vector<Text> findVerseRows(VerseConnection& db, TextView searchText, bool foldHamza) {
   std::vector<Text> rows;
   if (foldHamza) {
+    const FoldedMatcher matcher(searchText);
     db.wholeTableScan([&](const VerseRowView& row) {
-      if (containsFolded(row.Imla, searchText)) rows.push_back(resultRow(row.sorah, row.Ayah, row.Imla));
+      if (matcher.foundIn(row.Imla)) rows.push_back(resultRow(row.sorah, row.Ayah, row.Imla));
     });
   } else {
     for (const VerseRecord& r : db.wordQuery(searchText)) rows.push_back(resultRow(r.sorah, r.Ayah, r.Imla));

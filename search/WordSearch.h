@@ -2,6 +2,7 @@
 // matching of a row, and the result rows "sura^verse^Imla".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,8 +19,18 @@ Text paddedSearchText(TextView text);
 // words (the settings' Check9).
 Text matchedSearchText(TextView padded, bool insideWords);
 
-// Whether `haystack`, with its hamza forms of alef folded, holds `needle`; without
-// building the folded text.
+// Whether a text, with its hamza forms of alef folded, holds the needle; without building
+// the folded text. Built once for a search, asked once a row.
+class FoldedMatcher {
+ public:
+  explicit FoldedMatcher(TextView needle);
+  bool foundIn(TextView haystack) const;
+
+ private:
+  Text needle_;
+  bool possible_ = true;
+  std::array<size_t, 256> shift_{};
+};
 bool containsFolded(TextView haystack, TextView needle);
 
 // Every verse whose Imla holds the text, in the table's order, as result rows. With

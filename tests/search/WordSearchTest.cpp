@@ -46,6 +46,8 @@ TEST(ContainsFolded, MatchesTheRowWithItsAlefsFolded) {
       {u"ابن", u"بنا", false},            // the anchor found, the rest past the end
       {u"اا", u"ا", true},                {u"أ", u"ا", true},        {u"ب", u"ا", false},
       {u" ", u" ", true},                 {u"قل", u"قلب", false},    {u"", u"", true},
+      {u"بابا ابن", u"ابن", true},          {u"نننن اأب", u"ااب", true},  // after partial matches
+      {u"DDDلله", u"لله", true},            {u"Dلل", u"للD", false},   // ل and D share a low byte
   };
   for (const auto& c : cases)
     EXPECT_EQ(containsFolded(c.row, c.needle), c.expected) << toUtf8(c.row) << " / " << toUtf8(c.needle);

@@ -1,0 +1,24 @@
+#include <benchmark/benchmark.h>
+
+#include "support/TestEngine.h"
+
+namespace zeloran {
+namespace {
+
+// One tick from a copied command to the verse written with its brackets and footnote.
+void BM_TickSingleVerse(benchmark::State& state) {
+  testing::TestEngine t;
+  t.withDefaultSettings();
+  t.engine.main.StartIt();
+  // The document grows by a verse an iteration; appending stays cheap.
+  for (auto _ : state) {
+    t.engine.main.OldClipBoard.clear();  // a fresh copy, as the editor's next tick would see it
+    t.clipboard.text = u"البقرة:255";
+    t.engine.main.Timer2();
+  }
+  if (t.clipboard.text != u"البقرة:255\r") state.SkipWithError("the tick did not write the verse");
+}
+BENCHMARK(BM_TickSingleVerse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zeloran
