@@ -1,0 +1,371 @@
+// The copy-tracking loop over a whole engine: text typed and copied in the in-memory
+// document, ticks run by hand.
+#include <gtest/gtest.h>
+
+#include "app/Urls.h"
+#include "support/TestEngine.h"
+#include "verses/VerseDatabase.h"
+
+namespace zeloran {
+namespace {
+
+using testing::TestEngine;
+
+Text printedVerse(TextView sura, int verse) {
+  VerseConnection db;
+  db.open(testing::verseDatabasePath());
+  return trimBlanks(db.verseRows(sura, verse).at(0).OthHafsText);
+}
+
+bool holds(TextView text, TextView part) { return text.find(part) != TextView::npos; }
+
+class LoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.withDefaultSettings();
+    t.messageBox.shown.clear();  // what the set-up showed
+    t.engine.main.StartIt();
+  }
+  // The writer types the command in the document, selects it and copies it.
+  void copyInEditor(const Text& command) {
+    t.doc.typeText(command);
+    t.doc.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
+    t.clipboard.text = command;
+  }
+  void tick(int count = 1) {
+    for (int i = 0; i < count; ++i) t.engine.main.Timer2();
+  }
+  Text body() const { return t.doc.paragraphs().at(0).text(); }
+  Text bracketed(const Text& verse) const { return t.engine.styles.OpenItOth + verse + t.engine.styles.CloseItOth; }
+  // The character styles of the first paragraph's runs, with their texts.
+  std::vector<std::pair<Text, Text>> styledRuns() const {
+    std::vector<std::pair<Text, Text>> runs;
+    for (const zeloran::Run& r : t.doc.paragraphs().at(0).runs) runs.emplace_back(r.text, r.style);
+    return runs;
+  }
+
+  TestEngine t;
+  MainForm& m = t.engine.main;
+  TopBar& bar = t.engine.topBar;
+};
+
+TEST_F(LoopTest, AVerseCopiedInTheEditorReplacesTheCommandAndIsTakenUpOnce) {
+  copyInEditor(u"البقرة:255");
+  tick();
+  Text written = body();
+  EXPECT_TRUE(holds(written, bracketed(printedVerse(u"البقرة", 255)))) << toUtf8(written);
+  EXPECT_FALSE(holds(written, u"البقرة:255"));
+  EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:255]");
+  EXPECT_EQ(t.clipboard.text, u"البقرة:255\r");
+  size_t writes = t.clipboard.writes.size();
+  tick(3);
+  EXPECT_EQ(body(), written) << "a handled text is not taken up again";
+  EXPECT_EQ(t.clipboard.writes.size(), writes);
+}
+
+TEST_F(LoopTest, ATextCopiedInAnotherProgramIsOnlyMarkedHandled) {
+  t.foreground.windowTitle = u"Untitled - Notepad";
+  copyInEditor(u"البقرة:255");
+  tick();
+  EXPECT_EQ(m.OldClipBoard, u"البقرة:255");
+  EXPECT_EQ(t.clipboard.text, u"البقرة:255");
+  tick();
+  EXPECT_EQ(t.clipboard.text, u"البقرة:255\r");
+  EXPECT_EQ(m.OldClipBoard, u"");
+  EXPECT_EQ(body(), u"البقرة:255");
+  // Copied again later, in the editor: taken up again.
+  t.foreground.windowTitle = u"Document1 - Word";
+  t.clipboard.text = u"البقرة:255";
+  tick();
+  EXPECT_TRUE(holds(body(), printedVerse(u"البقرة", 255)));
+}
+
+TEST_F(LoopTest, TheIndicatorAlternatesAndAPausedLoopReadsNothing) {
+  t.engine.state.TrackingState = 2;
+  copyInEditor(u"البقرة:255");
+  tick(2);
+  EXPECT_EQ(bar.Searching, Indicator::Blank);
+  EXPECT_EQ(m.OldClipBoard, u"");
+  EXPECT_EQ(body(), u"البقرة:255");
+
+  t.engine.main.StartIt();
+  t.clipboard.text.clear();
+  std::vector<Indicator> seen;
+  for (int i = 0; i < 3; ++i) {
+    tick();
+    seen.push_back(bar.Searching);
+  }
+  EXPECT_EQ(seen, (std::vector<Indicator>{Indicator::On, Indicator::Off, Indicator::On}));
+}
+
+TEST_F(LoopTest, AHeadingShortcutIsDeletedAndItsStyleApplied) {
+  copyInEditor(u"عنوان:رئيس");
+  tick();
+  EXPECT_EQ(body(), u"عنوان");
+  EXPECT_EQ(t.engine.state.StyleToApply, 6);
+  for (const auto& [text, style] : styledRuns()) EXPECT_EQ(style, u"حفص:رئيس") << toUtf8(text);
+  EXPECT_TRUE(m.LSorah.empty()) << "nothing is searched";
+}
+
+TEST_F(LoopTest, TheReferenceStyleCommandStylesTheWholeSelectionAndDeletesNothing) {
+  copyInEditor(u"عنوان:ح");
+  tick();
+  EXPECT_EQ(body(), u"عنوان:ح");
+  EXPECT_EQ(styledRuns(), (std::vector<std::pair<Text, Text>>{{u"عنوان:ح", u"حفص:توثيق مع النص"}}));
+}
+
+TEST_F(LoopTest, TheUnassignedCommandRunsNoActionAndIsNotSearched) {
+  copyInEditor(u"الرحمن:ر");
+  tick();
+  EXPECT_EQ(body(), u"الرحمن:ر");
+  EXPECT_EQ(t.windows.resultsClosed, 0) << "the word search never ran";
+  EXPECT_EQ(m.OldClipBoard, u"الرحمن:ر");
+  tick();
+  EXPECT_EQ(t.clipboard.text, u"الرحمن:ر\r");
+}
+
+TEST_F(LoopTest, AWholeSuraIsWrittenAsOneBlock) {
+  copyInEditor(u"الفاتحة:كاملة");
+  tick();
+  Text written = body();
+  for (int verse = 1; verse <= 7; ++verse)
+    EXPECT_TRUE(holds(written, printedVerse(u"الفاتحة", verse))) << verse << ": " << toUtf8(written);
+  EXPECT_EQ(m.RangeStart, 1);
+  EXPECT_EQ(m.RangeEnd, 500);
+  EXPECT_EQ(m.LastVerseWritten, 7);
+  EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:1-7]");
+}
+
+TEST_F(LoopTest, ARangeIsWrittenAndAReversedOneRefused) {
+  copyInEditor(u"الفاتحة:2-4");
+  tick();
+  Text written = body();
+  for (int verse = 2; verse <= 4; ++verse) EXPECT_TRUE(holds(written, printedVerse(u"الفاتحة", verse))) << verse;
+  EXPECT_FALSE(holds(written, printedVerse(u"الفاتحة", 5)));
+  EXPECT_FALSE(holds(written, printedVerse(u"الفاتحة", 1)));
+
+  TestEngine other;
+  other.withDefaultSettings();
+  other.engine.main.StartIt();
+  other.clipboard.text = u"الفاتحة:4-2";
+  other.engine.main.Timer2();
+  EXPECT_TRUE(other.engine.topBar.Check_Range) << "the loop ticks the range flag";
+  EXPECT_EQ(other.plainBox.shown.size(), 1u) << "the range writer's message";
+  EXPECT_EQ(other.doc.mainText(), u"");
+}
+
+TEST_F(LoopTest, CommandsThatAreNotNumbersGoToTheWordPath) {
+  struct Case {
+    const char16_t* copied;
+    bool searched;  // reached the word search
+    const char* why;
+  };
+  const Case cases[] = {
+      {u"الفاتحة:abc", false, "searched as الفاتحةabc, rejected for its Latin letters"},
+      {u"الفاتحة:2-x", false, "a hyphen among the last six characters"},
+      {u"الفاتحة:1-2-3", false, "three numbers: the word path, a digit-free hyphen text"},
+      {u"نص منسوخ\n", false, "a copied paragraph ends in a line feed"},
+      {u"الحمد :لله: رب", true, "two colons: searched as words"},
+  };
+  for (const auto& c : cases) {
+    TestEngine e;
+    e.withDefaultSettings();
+    e.engine.main.StartIt();
+    e.clipboard.text = c.copied;
+    e.engine.main.Timer2();
+    EXPECT_EQ(e.windows.resultsClosed, c.searched ? 1 : 0) << c.why;
+    EXPECT_EQ(e.doc.mainText(), u"") << c.why;
+  }
+}
+
+TEST_F(LoopTest, TwoColonsAreSearchedWithThePiecesJoined) {
+  copyInEditor(u"الحمد :لله: رب");
+  tick();
+  EXPECT_EQ(t.engine.state.LastSearchText, u" الحمد لله رب ");
+  ASSERT_GT(m.LSorah.size(), 1u);
+  for (const Text& row : m.LSorah) EXPECT_TRUE(holds(row, u" الحمد لله رب ")) << toUtf8(row);
+  EXPECT_EQ(t.windows.resultsShown, 1);
+  EXPECT_EQ(t.clipboard.text, u"") << "emptied: the loop stays idle until the next copy";
+  EXPECT_EQ(body(), u"الحمد :لله: رب");
+}
+
+TEST_F(LoopTest, BlanksAroundTheColonKeepTheSuraNameAsTyped) {
+  copyInEditor(u"البقرة : 255");
+  tick();
+  EXPECT_EQ(t.engine.state.CommandSorah, u"البقرة ");
+  EXPECT_EQ(t.engine.state.CommandAyah, 255);
+  EXPECT_EQ(body(), u"البقرة : 255") << "no row is named البقرة with a blank";
+}
+
+TEST_F(LoopTest, APhraseWithOneVerseIsWrittenAndWithSeveralListed) {
+  copyInEditor(u"قُلْ هُوَ اللَّهُ أَحَدٌ");
+  tick();
+  EXPECT_TRUE(holds(body(), bracketed(printedVerse(u"الإخلاص", 1)))) << toUtf8(body());
+  EXPECT_EQ(t.clipboard.text, u"");
+  EXPECT_EQ(m.Text1, u"");
+
+  t.doc.typeParagraph();
+  copyInEditor(u"الرحمن الرحيم");
+  tick();
+  EXPECT_EQ(m.LSorah.size(), 6u);
+  EXPECT_EQ(m.LSorah.front().substr(0, 10), u"الفاتحة^1^");
+  EXPECT_EQ(t.windows.resultsShown, 1);
+  EXPECT_EQ(t.doc.paragraphs().back().text(), u"الرحمن الرحيم");
+}
+
+TEST_F(LoopTest, APartOfVerseCommandWritesOnlyTheMatchingWords) {
+  copyInEditor(u"وسع كرسيه:جزء");
+  tick();
+  EXPECT_EQ(m.LSorah.size(), 1u);
+  EXPECT_EQ(t.engine.state.CurrentAyah, 255);
+  EXPECT_FALSE(t.engine.styles.Check11);
+  EXPECT_FALSE(t.engine.state.FetchOnly);
+  EXPECT_FALSE(holds(body(), u"جزء")) << toUtf8(body());
+  EXPECT_FALSE(holds(body(), printedVerse(u"البقرة", 255))) << "a part, not the whole verse";
+  EXPECT_EQ(t.clipboard.text, u"وسع كرسيه\r") << "the phrase, without the command, goes back";
+}
+
+TEST_F(LoopTest, APartOfVerseCommandAmongSeveralVersesLeavesTheRequestSet) {
+  copyInEditor(u"رحمة:جزء");
+  tick();
+  EXPECT_GT(m.LSorah.size(), 1u);
+  for (const Text& row : m.LSorah) EXPECT_TRUE(holds(row, u" رحمة ")) << toUtf8(row);
+  EXPECT_EQ(t.windows.resultsShown, 1);
+  EXPECT_TRUE(t.engine.styles.Check11);
+}
+
+TEST_F(LoopTest, TheHelpWordOpensTheShortcutsWhenNothingIsFound) {
+  copyInEditor(u"مساعدة");
+  tick();
+  EXPECT_EQ(t.windows.helpShown, 1);
+  EXPECT_EQ(body(), u"مساعدة");
+}
+
+TEST_F(LoopTest, TheHandWrittenSuffixWithoutPageFontsOffersTheDownloadPage) {
+  for (MessageAnswer answer : {MessageAnswer::Ok, MessageAnswer::Cancel}) {
+    TestEngine e;
+    e.withDefaultSettings();
+    e.messageBox.shown.clear();
+    e.engine.main.StartIt();
+    e.engine.topBar.Im_hand_on = true;
+    e.messageBox.answers.push_back(answer);
+    e.clipboard.text = u"البقرة:255 يدوي";
+    e.engine.main.Timer2();
+    ASSERT_EQ(e.messageBox.shown.size(), 1u);
+    const MessageBoxRequest& box = e.messageBox.shown[0];
+    EXPECT_EQ(box.title, u"تنبيه خطوط المصحف");
+    EXPECT_EQ(box.text, u"لم يتم تثبيت خطوط  مصحف المدينة إلى جهازك\r\nهل تريد الذهاب إلى الموقع لتنزيلها\r\n");
+    EXPECT_EQ(box.buttonSet, 2);
+    EXPECT_EQ(e.urls.opened, answer == MessageAnswer::Ok ? std::vector<Text>{kMushafFontsPageUrl} : std::vector<Text>{});
+    EXPECT_FALSE(e.engine.topBar.Im_hand_on);
+    EXPECT_FALSE(e.engine.topBar.Check_Hand_Search);
+    EXPECT_EQ(e.doc.mainText(), u"");
+  }
+}
+
+TEST_F(LoopTest, TheHandWrittenSuffixAsksForThePageFontAndStaysOn) {
+  t.engine.state.HandFontsInstalled = true;
+  t.engine.state.PageFontsLoaded = true;
+  copyInEditor(u"الفاتحة:1 يدوي");
+  tick();
+  EXPECT_TRUE(t.messageBox.shown.empty());
+  EXPECT_EQ(t.engine.state.CommandSorah, u"الفاتحة");
+  EXPECT_EQ(t.engine.state.CommandAyah, 1);
+  EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:1]");
+  EXPECT_FALSE(holds(body(), u"يدوي"));
+  EXPECT_TRUE(bar.Check_Hand_Search) << "hand-written mode stays on for the next command";
+}
+
+TEST_F(LoopTest, AClipboardHeldByAnotherProgramEndsTheTickAndLosesNothing) {
+  copyInEditor(u"البقرة:255");
+  t.clipboard.busy = true;
+  EXPECT_NO_THROW(tick(2));
+  EXPECT_FALSE(m.TickRunning);
+  EXPECT_EQ(body(), u"البقرة:255");
+  t.clipboard.busy = false;
+  tick();
+  EXPECT_TRUE(holds(body(), printedVerse(u"البقرة", 255)));
+
+  // Held just when the loop would mark a text handled: marked on a later tick.
+  t.doc.typeParagraph();
+  t.foreground.windowTitle = u"Untitled - Notepad";
+  t.clipboard.text = u"نص";
+  tick();
+  t.clipboard.busy = true;
+  tick();
+  t.clipboard.busy = false;
+  EXPECT_EQ(m.OldClipBoard, u"نص");
+  tick();
+  EXPECT_EQ(t.clipboard.text, u"نص\r");
+}
+
+// A message box that lets the timer tick while it is open, as the real one does.
+class TickingMessageBox : public MessageBoxView {
+ public:
+  explicit TickingMessageBox(Engine& engine) : engine_(engine) {}
+  bool innerTickChangedSomething = false;
+  MessageAnswer run(const MessageBoxRequest&) override {
+    Indicator before = engine_.topBar.Searching;
+    engine_.main.Timer2();
+    innerTickChangedSomething = engine_.topBar.Searching != before;
+    return MessageAnswer::Cancel;
+  }
+
+ private:
+  Engine& engine_;
+};
+
+TEST_F(LoopTest, TicksDoNotOverlapWhileAMessageBoxWaits) {
+  TickingMessageBox box(t.engine);
+  t.engine.ports.messageBox = &box;
+  t.clipboard.text = u"البقرة:255 يدوي";
+  tick();
+  EXPECT_FALSE(box.innerTickChangedSomething) << "the inner tick must end at once, not even flipping the indicator";
+  EXPECT_FALSE(m.TickRunning);
+}
+
+TEST_F(LoopTest, ToolbarRequestsIgnoreTheClipboardAndTheWindowInFront) {
+  t.foreground.windowTitle = u"Untitled - Notepad";
+  t.clipboard.text = u"نص منسوخ";
+  bar.Check_ManualSearch = true;
+  bar.Search = u"البقرة:255";
+  tick();
+  EXPECT_TRUE(holds(body(), printedVerse(u"البقرة", 255)));
+  EXPECT_FALSE(bar.Check_ManualSearch) << "cleared by the write";
+}
+
+TEST_F(LoopTest, ToolbarPanelsBuildTheCommand) {
+  struct Case {
+    void (*set)(TopBar&);
+    int first, last;  // verses of الفاتحة expected in the document
+  };
+  const Case cases[] = {
+      {[](TopBar& b) { b.Check_One_ayah = true; b.Tx_one_ayah = u"3"; }, 3, 3},
+      {[](TopBar& b) { b.Check_One_ayah = b.Check_Range = true; b.Tx_range_start = u"5"; b.Tx_range_End = u"6"; }, 5, 6},
+      {[](TopBar& b) { b.Check_All_Sorah = true; }, 1, 7},
+  };
+  for (const auto& c : cases) {
+    TestEngine e;
+    e.withDefaultSettings();
+    e.engine.main.StartIt();
+    e.engine.topBar.Check_ManualSearch = true;
+    c.set(e.engine.topBar);
+    e.engine.main.Timer2();
+    Text written = e.doc.mainText();
+    for (int verse = 1; verse <= 7; ++verse)
+      EXPECT_EQ(holds(written, printedVerse(u"الفاتحة", verse)), verse >= c.first && verse <= c.last)
+          << verse << ": " << toUtf8(written);
+  }
+}
+
+TEST_F(LoopTest, TheWholeSuraModeTurnsAnyCopiedTextIntoItsSura) {
+  bar.Check_All_Sorah = true;
+  bar.tx_all = u"الإخلاص";
+  copyInEditor(u"أي نص");
+  tick();
+  for (int verse = 1; verse <= 4; ++verse) EXPECT_TRUE(holds(body(), printedVerse(u"الإخلاص", verse))) << verse;
+  EXPECT_FALSE(bar.Check_All_Sorah);
+}
+
+}  // namespace
+}  // namespace zeloran
