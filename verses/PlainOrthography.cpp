@@ -16,7 +16,7 @@ constexpr char16_t kHamza = 0x0621, kAlefMadda = 0x0622, kAlefHamza = 0x0623, kW
 constexpr char16_t kShadda = 0x0651, kRoundZero = 0x0652, kHamzaAbove = 0x0654, kHamzaBelow = 0x0655,
                    kDaggerAlef = 0x0670, kSukun = 0x06E1, kSmallHighSeen = 0x06DC, kSmallWaw = 0x06E5,
                    kSmallYa = 0x06E6, kSmallHighYa = 0x06E7, kSmallHighNoon = 0x06E8, kRubElHizb = 0x06DE,
-                   kSajdah = 0x06E9;
+                   kSajdah = 0x06E9, kEasedHamza = 0x06EC;
 
 bool isLetter(char16_t c) {
   return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A) || c == kAlefWasla;
@@ -216,7 +216,8 @@ class Converter {
     const Unit* n = next();
     // A plain fatha and an alef (or a dagger alef on a tatweel: بُرَءَـٰٓؤُاْ) make a long a;
     // a tanween and its alef do not.
-    bool longAUnit = n && ((n->base == kAlef && !n->silent()) || (n->base == kTatweel && n->has(kDaggerAlef)));
+    bool longAUnit = n && ((n->base == kAlef && !n->silent() && !n->has(kEasedHamza)) ||
+                           (n->base == kTatweel && n->has(kDaggerAlef)));
     bool alefFollows = longAUnit && h.has(0x064E) && !hasTanweenFatha(h);
     bool longA = h.has(kDaggerAlef) || alefFollows;
     if (startsStem(u_, i_)) {
@@ -342,6 +343,10 @@ class Converter {
 
   void alef() {
     const Unit& c = cur();
+    if (c.has(kEasedHamza)) {  // ءَا۬عۡجَمِيّٞ: the second hamza of أأعجمي, read eased
+      out_.push_back(kAlefHamza);
+      return;
+    }
     if (c.silent()) {
       const Unit* p = i_ > 0 ? &u_[i_ - 1] : nullptr;
       const Unit* n = next();
@@ -366,6 +371,10 @@ class Converter {
     const Unit& c = cur();
     if (isWawOfAlef(c)) {  // ٱلصَّلَوٰةَ، ٱلۡحَيَوٰةِ: a waw written for a long a
       out_.push_back(kAlef);
+      return;
+    }
+    if (c.has(kHamzaBelow)) {  // ٱللُّؤۡلُوِٕ: a hamza written under its waw
+      out_.push_back(kWawHamza);
       return;
     }
     if (c.silent()) {

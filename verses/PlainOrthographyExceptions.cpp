@@ -25,7 +25,7 @@ Text sortedMarks(TextView word) {
 }
 
 // Printed spellings that the rules would read wrongly, with the spelling to read instead.
-const std::array<Respelling, 14> kRespellings = {{
+const std::array<Respelling, 13> kRespellings = {{
     // الليل: the Mushaf writes the article's lam and the noun's own as one lam with shadda.
     {u"ٱلَّيۡل", u"ٱللَّيۡل", Where::Anywhere},
     // اللذان، اللذين: the dual relative, written the same way (the plural الذين has one lam).
@@ -50,8 +50,6 @@ const std::array<Respelling, 14> kRespellings = {{
     {u"لۡـَٔيۡكَةِ", u"ٱلۡأَيۡكَةِ", Where::Whole},
     // بأيكم: the Mushaf writes a second ya that standard spelling does not.
     {u"بِأَييِّكُمُ", u"بِأَيِّكُمُ", Where::Whole},
-    // لئلا: لِ + أن + لا, whose hamza standard spelling seats on a ya after the kasra.
-    {u"لِّـَٔلَّا", u"لِئَلَّا", Where::Whole},
 }};
 
 // Words whose final waw is the root's (a singular verb: يدعو، يتلو) or a plural's in a
@@ -69,8 +67,9 @@ const std::array<const char16_t*, 30> kWawWithoutAlef = {
 };
 
 // Stems that standard spelling writes without the alef of their long a; U+0670 marks it.
-const std::array<const char16_t*, 8> kStemsWithoutAlef = {
+const std::array<const char16_t*, 9> kStemsWithoutAlef = {
     u"هٰذ",    // هذا، هذه، هذان، هذين
+    u"هٰكذ",   // أهكذا
     u"ذٰلك",   // ذلك، ذلكم، ذلكما، كذلك
     u"لٰكن",   // لكن، ولكن، لكنا
     u"ولٰئك",  // أولئك

@@ -15,13 +15,6 @@ namespace {
 
 using Words = std::vector<Text>;
 
-Words wordsOf(TextView text) {
-  Words out;
-  for (Text& w : split(text, u" "))
-    if (!w.empty()) out.push_back(std::move(w));
-  return out;
-}
-
 bool isSignWord(TextView w) {
   for (char16_t c : w)
     if (c < 0x06D6 || c > 0x06ED) return false;

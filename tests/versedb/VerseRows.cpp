@@ -46,6 +46,34 @@ std::vector<NumberedVerse> readAllVerses(const std::filesystem::path& file) {
   return out;
 }
 
+std::filesystem::path quranJsonPath() {
+  return std::filesystem::path(ZELORAN_SOURCE_DIR) / "data-sources/node_modules/quran-json/dist/quran.json";
+}
+
+std::filesystem::path pagesTsvPath() {
+  return std::filesystem::path(ZELORAN_DB_PATH).parent_path().parent_path() / "data-sources/pages.tsv";
+}
+
+std::filesystem::path packageLockPath() {
+  return std::filesystem::path(ZELORAN_SOURCE_DIR) / "data-sources/package-lock.json";
+}
+
+std::vector<Text> wordsOf(TextView text) {
+  std::vector<Text> out;
+  for (Text& w : split(text, u" "))
+    if (!w.empty()) out.push_back(std::move(w));
+  return out;
+}
+
+Text lettersOf(TextView printed) {
+  Text out;
+  for (char16_t c : printed) {
+    if (c == u'\u0671') out.push_back(u'\u0627');
+    else if ((c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A)) out.push_back(c);
+  }
+  return out;
+}
+
 std::vector<std::string> queryColumn(const std::filesystem::path& file, const std::string& sql) {
   Db db(file);
   sqlite3_stmt* st = nullptr;

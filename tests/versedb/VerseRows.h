@@ -17,6 +17,17 @@ struct NumberedVerse {
 
 std::vector<NumberedVerse> readAllVerses(const std::filesystem::path& db);
 
+// The build's inputs, where the build put them.
+std::filesystem::path quranJsonPath();
+std::filesystem::path pagesTsvPath();
+std::filesystem::path packageLockPath();
+
+// Words split at blanks, empty pieces dropped.
+std::vector<Text> wordsOf(TextView text);
+
+// The letters of a printed word: marks, tatweel and signs dropped, ٱ read as ا.
+Text lettersOf(TextView printed);
+
 // Runs one query with no parameters and returns the first column of every row as UTF-8.
 std::vector<std::string> queryColumn(const std::filesystem::path& db, const std::string& sql);
 

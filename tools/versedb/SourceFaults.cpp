@@ -30,6 +30,10 @@ const std::vector<TextMend>& textMends() {
       {2, 72, u"\u0641\u064E\u0671\u062F\u0651\u064E\u0640\u0670\u0631\u064E\u2009\u0670\u0654\u062A\u064F\u0645\u06E1",
        u"\u0641\u064E\u0671\u062F\u0651\u064E\u0640\u0670\u0631\u064E\u0670\u0654\u062A\u064F\u0645\u06E1",
        "a thin space (U+2009) splits the word \u0641\u0627\u062F\u0627\u0631\u0623\u062A\u0645 in two"},
+      // لَّوۡ مَا and وَمَا مِنَّآ are two words each in the Mushaf; a missing blank joins them.
+      {15, 7, u"\u0644\u0651\u064E\u0648\u06E1\u0645\u064E\u0627", u"\u0644\u0651\u064E\u0648\u06E1 \u0645\u064E\u0627", "a missing blank joins the two words لو ما"},
+      {37, 164, u"\u0648\u064E\u0645\u064E\u0627\u0645\u0650\u0646\u0651\u064E\u0627\u0653",
+       u"\u0648\u064E\u0645\u064E\u0627 \u0645\u0650\u0646\u0651\u064E\u0627\u0653", "a missing blank joins the two words وما منا"},
   };
   return mends;
 }
