@@ -4,86 +4,21 @@
 #include <vector>
 
 #include "verses/PlainOrthographyExceptions.h"
+#include "verses/UthmaniScript.h"
 
 namespace zeloran {
 namespace {
 
-// Letters and marks of the printed (KFGQPC Hafs) text.
-constexpr char16_t kHamza = 0x0621, kAlefMadda = 0x0622, kAlefHamza = 0x0623, kWawHamza = 0x0624,
-                   kAlefHamzaBelow = 0x0625, kYaHamza = 0x0626, kAlef = 0x0627, kTehMarbuta = 0x0629,
-                   kDhal = 0x0630, kSad = 0x0635, kSeen = 0x0633, kLam = 0x0644, kHeh = 0x0647, kWaw = 0x0648,
-                   kAlefMaksura = 0x0649, kYa = 0x064A, kTatweel = 0x0640, kAlefWasla = 0x0671;
-constexpr char16_t kShadda = 0x0651, kRoundZero = 0x0652, kHamzaAbove = 0x0654, kHamzaBelow = 0x0655,
-                   kDaggerAlef = 0x0670, kSukun = 0x06E1, kSmallHighSeen = 0x06DC, kSmallWaw = 0x06E5,
-                   kSmallYa = 0x06E6, kSmallHighYa = 0x06E7, kSmallHighNoon = 0x06E8, kRubElHizb = 0x06DE,
-                   kSajdah = 0x06E9, kEasedHamza = 0x06EC;
-
-bool isLetter(char16_t c) {
-  return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A) || c == kAlefWasla;
-}
-
-// The waqf signs. The small high seen counts as one too (a short pause, sakt) except on a
-// sad, where it tells that the letter is read as a seen.
-bool isWaqfSign(char16_t c) { return c >= 0x06D6 && c <= 0x06DB; }
-
-enum class Vowel { None, Fatha, Damma, Kasra, Sukun };
-
-// A letter (or tatweel, or small letter) with the marks written on it.
-struct Unit {
-  char16_t base = 0;
-  Text marks;
-
-  bool has(char16_t m) const { return marks.find(m) != Text::npos; }
-  Vowel vowel() const {
-    for (char16_t m : marks) {
-      // The open tanween of the Mushaf: U+0657 for fathatan, U+065E for dammatan.
-      if (m == 0x064E || m == 0x064B || m == 0x0657) return Vowel::Fatha;
-      if (m == 0x064F || m == 0x064C || m == 0x065E) return Vowel::Damma;
-      if (m == 0x0650 || m == 0x064D || m == 0x0656) return Vowel::Kasra;
-      if (m == kSukun) return Vowel::Sukun;
-    }
-    return Vowel::None;
-  }
-  bool silent() const { return has(kRoundZero); }
-  bool hamzaCarrier() const { return base == kHamza || (base == kTatweel && has(kHamzaAbove)); }
-};
-
-using Units = std::vector<Unit>;
-
-// The word without its pause signs (the small high seen on a sad is a letter mark, kept)
-// and without the section and prostration signs.
-Text withoutSigns(TextView word) {
-  Text out;
-  char16_t letter = 0;
-  for (char16_t c : word) {
-    if (isLetter(c)) letter = c;
-    if (c == kRubElHizb || c == kSajdah || isWaqfSign(c) || (c == kSmallHighSeen && letter != kSad)) continue;
-    out.push_back(c);
-  }
-  return out;
-}
-
-// The word, signs already removed, as letters with their marks.
-Units unitsOf(TextView bare) {
-  Units units;
-  for (char16_t c : bare) {
-    if (isLetter(c) || c == kTatweel || c == kSmallWaw || c == kSmallYa)
-      units.push_back(Unit{c, {}});
-    else if (!units.empty())
-      units.back().marks.push_back(c);
-  }
-  return units;
-}
+using namespace uthmani;
 
 // A one-letter prefix with its own short vowel: وَ فَ كَ سَ أَ (the question), بِ، لِ or لَ.
 // A shadda is allowed on the first letter only, where it marks the merging with the word before.
 bool isProclitic(const Unit& p, bool first) {
   Vowel v = p.vowel();
-  bool tanween = p.has(0x064B) || p.has(0x064C) || p.has(0x064D) || p.has(0x0657) || p.has(0x065E) || p.has(0x0656);
-  if (tanween || (p.has(kShadda) && !first)) return false;
+  if (p.tanween() || (p.has(kShadda) && !first)) return false;
   switch (p.base) {
-    case kWaw: case 0x0641: case 0x0643: case kSeen: case kAlefHamza: return v == Vowel::Fatha;
-    case 0x0628: return v == Vowel::Kasra;
+    case kWaw: case kFa: case kKaf: case kSeen: case kAlefHamza: return v == Vowel::Fatha;
+    case kBa: return v == Vowel::Kasra;
     case kLam: return v == Vowel::Kasra || v == Vowel::Fatha;
     default: return false;
   }
@@ -126,27 +61,22 @@ Before soundBefore(const Units& u, size_t i) {
   }
 }
 
+// Letters that do not join the letter after them.
+bool joinsNoFurther(char16_t c) {
+  return c == kAlef || c == kAlefHamza || c == kAlefHamzaBelow || c == kAlefMadda || c == kDal || c == kDhal ||
+         c == kRa || c == kZain || c == kWaw || c == kWawHamza || c == kHamza;
+}
+
 // The seat of a hamza that does not begin its stem, by the standard rules. Inside the word: a
 // kasra on it or before it (or a ya before it) gives ئ; after a long a or u or a waw sakin it
 // stands on the line; then a damma gives ؤ, else أ. At the end: after a sukun or a long vowel
 // on the line, else on the letter of the vowel before it.
-// Letters that do not join the letter after them.
-bool joinsNoFurther(char16_t c) {
-  return c == kAlef || c == kAlefHamza || c == kAlefHamzaBelow || c == kAlefMadda || c == 0x062F || c == kDhal ||
-         c == 0x0631 || c == 0x0632 || c == kWaw || c == kWawHamza || c == kHamza;
-}
-
-bool hasFathatan(const Unit& x) { return x.has(0x064B) || x.has(0x0657); }
-
-// A fatha written with the small meem of iqlab (سُوٓءَۢا) is a tanween too.
-bool hasTanweenFatha(const Unit& x) { return hasFathatan(x) || (x.has(0x064E) && (x.has(0x06E2) || x.has(0x06ED))); }
-
 char16_t hamzaSeat(const Units& u, size_t i, bool final) {
   Vowel own = u[i].vowel();
   Before before = soundBefore(u, i);
   // Before the alef of a fathatan the hamza counts as final; after a sukun it sits on a ya
   // when the letter before joins it (شَيۡـٔٗا، خِطۡـٔٗا) and on the line when not (جُزۡءٗا، سُوٓءًا).
-  bool tanweenAlef = i + 2 == u.size() && hasTanweenFatha(u[i]) && u[i + 1].base == kAlef;
+  bool tanweenAlef = i + 2 == u.size() && u[i].tanweenFatha() && u[i + 1].base == kAlef;
   if (tanweenAlef && (before == Before::Sukun || before == Before::Ya))
     return joinsNoFurther(u[i - 1].base) ? kHamza : kYaHamza;
   if (final || tanweenAlef) {
@@ -218,7 +148,7 @@ class Converter {
     // a tanween and its alef do not.
     bool longAUnit = n && ((n->base == kAlef && !n->silent() && !n->has(kEasedHamza)) ||
                            (n->base == kTatweel && n->has(kDaggerAlef)));
-    bool alefFollows = longAUnit && h.has(0x064E) && !hasTanweenFatha(h);
+    bool alefFollows = longAUnit && h.has(kFatha) && !h.tanweenFatha();
     bool longA = h.has(kDaggerAlef) || alefFollows;
     if (startsStem(u_, i_)) {
       if (longA) {
@@ -255,7 +185,7 @@ class Converter {
   // خَطَـٔٗا، مُتَّكَـٔٗا: the alef of a fathatan is not written after an alef-hamza.
   void skipTanweenAlef() {
     const Unit* n = next();
-    if (hasTanweenFatha(cur()) && n && n->base == kAlef && !n->silent() && i_ + 2 == u_.size()) ++i_;
+    if (cur().tanweenFatha() && n && n->base == kAlef && !n->silent() && i_ + 2 == u_.size()) ++i_;
   }
 
   // Letters of the word before unit i, prefixes not counted.
@@ -296,7 +226,7 @@ class Converter {
         smallLetter();
         break;
       case kAlefHamza:
-        if (c.has(0x0653) || c.has(kDaggerAlef)) {
+        if (c.has(kMadda) || c.has(kDaggerAlef)) {
           out_.push_back(kAlefMadda);  // ٱلۡأٓخِرَةِ، ءَأَٰلِهَتُنَا: hamza and long a, written آ
         } else if (lastLetter(u_, i_) && soundBefore(u_, i_) == Before::LongU) {
           out_.push_back(kHamza);  // تَبُوٓأَ، لَتَنُوٓأُ: a final hamza after a long u stands on the line
@@ -338,7 +268,7 @@ class Converter {
   // Letters the Mushaf writes small above a letter: they are written in full.
   void smallLetters() {
     if (cur().has(kSmallHighYa)) out_.push_back(kYa);
-    if (cur().has(kSmallHighNoon)) out_.push_back(0x0646);
+    if (cur().has(kSmallHighNoon)) out_.push_back(kNoon);
   }
 
   void alef() {
@@ -444,7 +374,7 @@ struct Span {
 
 Span vocative(const Units& u) {
   size_t k = 0;
-  if (u.size() > 2 && (u[0].base == kWaw || u[0].base == 0x0641) && u[1].base == kYa) k = 1;
+  if (u.size() > 2 && (u[0].base == kWaw || u[0].base == kFa) && u[1].base == kYa) k = 1;
   if (k + 1 >= u.size() || u[k].base != kYa || u[k].vowel() != Vowel::Fatha) return {};
   if (u[k].has(kDaggerAlef)) return {k, k + 1};
   if (u[k + 1].base == kTatweel && u[k + 1].has(kDaggerAlef)) return {k, k + 2};
@@ -489,15 +419,7 @@ Text plainWord(TextView word) {
   return asNormalised(plain + convertUnits(std::move(units)));
 }
 
-int pauseSignCount(TextView word) {
-  int n = 0;
-  char16_t letter = 0;
-  for (char16_t c : word) {
-    if (isLetter(c)) letter = c;
-    n += isWaqfSign(c) || (c == kSmallHighSeen && letter != kSad);
-  }
-  return n;
-}
+int pauseSignCount(TextView word) { return uthmani::pauseSigns(word); }
 
 Text imlaOfVerse(TextView verse) {
   Text out = u" ";

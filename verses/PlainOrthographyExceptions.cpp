@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "verses/UthmaniScript.h"
+
 namespace zeloran {
 namespace {
-
-bool isBase(char16_t c) {
-  return (c >= 0x0621 && c <= 0x064A && c != 0x0640) || c == 0x0671 || c == 0x0640 || c == 0x06E5 || c == 0x06E6;
-}
 
 // The printed text does not always put a letter's marks in the same order (fatha before
 // shadda or after it); matching is done on the marks of each letter sorted.
@@ -16,7 +14,7 @@ Text sortedMarks(TextView word) {
   Text out(word);
   size_t start = 0;
   for (size_t i = 0; i <= out.size(); ++i) {
-    if (i == out.size() || isBase(out[i])) {
+    if (i == out.size() || uthmani::isCarrier(out[i])) {
       if (start < i) std::sort(out.begin() + static_cast<long>(start), out.begin() + static_cast<long>(i));
       start = i + 1;
     }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "verses/UthmaniScript.h"
+
 namespace zeloran::testing {
 namespace {
 
@@ -67,10 +69,8 @@ std::vector<Text> wordsOf(TextView text) {
 
 Text lettersOf(TextView printed) {
   Text out;
-  for (char16_t c : printed) {
-    if (c == u'\u0671') out.push_back(u'\u0627');
-    else if ((c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A)) out.push_back(c);
-  }
+  for (char16_t c : printed)
+    if (uthmani::isLetter(c)) out.push_back(c == uthmani::kAlefWasla ? uthmani::kAlef : c);
   return out;
 }
 

@@ -1,7 +1,12 @@
 #include "tools/versedb/SourceFaults.h"
 
+#include "verses/UthmaniScript.h"
+
 namespace zeloran::versedb {
 namespace {
+
+using uthmani::isLetter;
+using uthmani::isMark;
 
 std::string ref(int sura, int verse) { return std::to_string(sura) + ":" + std::to_string(verse); }
 
@@ -10,15 +15,6 @@ std::string hex(char16_t c) {
   std::string out = "U+";
   for (int shift = 12; shift >= 0; shift -= 4) out.push_back(kHex[(c >> shift) & 15]);
   return out;
-}
-
-bool isLetter(char16_t c) {
-  return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A) || c == 0x0671;
-}
-
-// Vowel marks, the small letters and the Quranic annotation signs of the printed text.
-bool isMark(char16_t c) {
-  return c == 0x0640 || (c >= 0x064B && c <= 0x065E) || c == 0x0670 || (c >= 0x06D6 && c <= 0x06ED);
 }
 
 }  // namespace
@@ -92,12 +88,11 @@ std::vector<std::string> scanForFaults(const std::vector<SourceSura>& suras) {
       if (contains(text, u"  ")) faults.push_back(at + ": doubled blank");
       for (const Text& word : split(text, u" ")) {
         if (word.empty()) continue;
-        // A word begins with a letter, or with the quarter sign (U+06DE) before its letter.
-        char16_t first = word[0] == 0x06DE && word.size() > 1 ? word[1] : word[0];
+        // A word begins with a letter, or with the quarter sign before its letter.
+        char16_t first = word[0] == uthmani::kRubElHizb && word.size() > 1 ? word[1] : word[0];
         if (!isLetter(first)) faults.push_back(at + ": a word begins with " + hex(first));
         for (char16_t c : word)
-          if (!isLetter(c) && !isMark(c) && c != 0x06DE)
-            faults.push_back(at + ": unexpected character " + hex(c));
+          if (!isLetter(c) && !isMark(c)) faults.push_back(at + ": unexpected character " + hex(c));
       }
     }
   }
