@@ -11,12 +11,12 @@
 #include "app/Urls.h"
 #include "support/FakePorts.h"
 #include "support/TestEngine.h"
+#include "verses/VerseDatabase.h"
 
 namespace zeloran {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::printedVerse;
 using testing::TempFolder;
 
 struct CliRun {
@@ -39,6 +39,12 @@ std::string quoted(const std::string& s) {
 std::string slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Text printedVerse(TextView sura, int verse) {
+  VerseConnection db;
+  db.open(testing::verseDatabasePath());
+  return trimBlanks(db.verseRows(sura, verse).at(0).OthHafsText);
 }
 
 class CliTest : public ::testing::Test {

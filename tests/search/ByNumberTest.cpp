@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "support/TestEngine.h"
+#include "verses/VerseDatabase.h"
 
 namespace zeloran {
 namespace {
 
-using testing::printedVerse;
 using testing::TestEngine;
+
+Text printedVerse(TextView sura, int verse) {
+  VerseConnection db;
+  db.open(testing::verseDatabasePath());
+  return trimBlanks(db.verseRows(sura, verse).at(0).OthHafsText);
+}
 
 class ByNumberTest : public ::testing::Test {
  protected:

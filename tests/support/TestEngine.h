@@ -9,8 +9,6 @@
 namespace zeloran::testing {
 
 std::filesystem::path verseDatabasePath();
-// A verse's printed text as it is typed: the stored text, trimmed.
-Text printedVerse(TextView sura, int verse);
 
 struct TestEngine {
   TempFolder settingsFolder;

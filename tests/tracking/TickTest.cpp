@@ -4,12 +4,18 @@
 
 #include "app/Urls.h"
 #include "support/TestEngine.h"
+#include "verses/VerseDatabase.h"
 
 namespace zeloran {
 namespace {
 
-using testing::printedVerse;
 using testing::TestEngine;
+
+Text printedVerse(TextView sura, int verse) {
+  VerseConnection db;
+  db.open(testing::verseDatabasePath());
+  return trimBlanks(db.verseRows(sura, verse).at(0).OthHafsText);
+}
 
 bool holds(TextView text, TextView part) { return text.find(part) != TextView::npos; }
 
