@@ -63,7 +63,8 @@ class BuildTool : public ::testing::Test {
 TEST_F(BuildTool, GlyphTextFileFillsItsVersesOnly) {
   auto in = inputs();
   in.hand = dir.path() / "hand.txt";
-  writeAll(*in.hand, "1|1|\xEF\xB1\x81 \xEF\xB1\x82\r\n114|6|\xEF\xB1\x83\n");
+  // Saved by a Windows editor: a byte order mark and CR LF line ends.
+  writeAll(*in.hand, "\xEF\xBB\xBF" "1|1|\xEF\xB1\x81 \xEF\xB1\x82\r\n114|6|\xEF\xB1\x83\r\n");
   auto summary = versedb::buildVerseDatabase(in);
   EXPECT_EQ(summary.verses, 6236u);
   EXPECT_EQ(summary.handVerses, 2u);

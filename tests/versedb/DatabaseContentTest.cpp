@@ -42,7 +42,9 @@ TEST_F(VerseDatabaseContent, OneRowPerVerseInMushafOrderWithNamesAsWritersTypeTh
   for (size_t i = 0; i < rows_->size(); ++i) {
     const auto& v = (*rows_)[i];
     names.insert(v.row.sorah);
-    if (i > 0 && v.row.Ayah != 1) EXPECT_EQ(v.row.Ayah, (*rows_)[i - 1].row.Ayah + 1) << i;
+    if (i > 0 && v.row.Ayah != 1) {
+      EXPECT_EQ(v.row.Ayah, (*rows_)[i - 1].row.Ayah + 1) << i;
+    }
   }
   EXPECT_EQ(names.size(), 114u);
   EXPECT_EQ(rows_->back().sura, 114);

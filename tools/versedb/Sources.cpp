@@ -23,9 +23,10 @@ nlohmann::json parseJson(const std::filesystem::path& file, const char* what) {
   }
 }
 
+// The lines of a text file, CR LF or LF, a UTF-8 byte order mark at the start ignored.
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
-  std::istringstream in(text);
+  std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     out.push_back(line);
