@@ -285,8 +285,9 @@ class Converter {
       // alef does (لَأَاْذۡبَحَنَّهُۥ، ثَمُودَاْ), except in مائة.
       bool pluralWaw = p && (p->base == kWaw || p->base == kSmallWaw) && p->vowel() != Vowel::Fatha &&
                        !p->has(kDaggerAlef);
+      bool longU = pluralWaw && i_ >= 2 && u_[i_ - 2].vowel() == Vowel::Damma;
       bool hundred = n && n->base == kYaHamza;
-      if ((pluralWaw && !wawTakesNoAlef(letters_)) || hundred) out_.push_back(kAlef);
+      if ((pluralWaw && !(longU && wawTakesNoAlef(letters_))) || hundred) out_.push_back(kAlef);
       return;
     }
     // ٱلرِّبَوٰاْ: the alef after a waw that stands for an alef.

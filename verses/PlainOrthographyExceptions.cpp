@@ -51,16 +51,16 @@ const std::array<Respelling, 13> kRespellings = {{
 }};
 
 // Words whose final waw is the root's (a singular verb: يدعو، يتلو) or a plural's in a
-// construct (أولو، ملاقو): the Mushaf gives them the silent alef of the plural verb, standard
-// spelling does not. Letters only, as printed.
-const std::array<const char16_t*, 30> kWawWithoutAlef = {
-    u"أدعوا", u"وأدعوا", u"يدعوا", u"ندعوا", u"أندعوا",             // دعا
-    u"يتلوا", u"تتلوا", u"نتلوا",                                   // تلا
-    u"سأتلوا", u"أشكوا", u"تبلوا", u"ترجوا", u"يرجوا", u"ويرجوا",  // تلا، شكا، بلا، رجا
-    u"يمحوا", u"يربوا", u"ويعفوا",                                  // محا، ربا، عفا
-    u"أولوا", u"وأولوا",                                            // أولو
-    u"ملقوا", u"باسطوا", u"صالوا", u"لصالوا", u"كاشفوا",           // construct plurals
-    u"لتاركوا", u"لذائقوا", u"مرسلوا", u"مهلكوا", u"ناكسوا",
+// construct (أولو، ملاقو، بنو): the Mushaf gives them the silent alef of the plural verb,
+// standard spelling does not. Only a long u counts: بَنَوۡاْ (they built) keeps its alef. Letters only, as printed, after a conjunction و or ف; a lam of emphasis
+// stays part of the entry (the lam of command makes وليعفوا a plural).
+const std::array<const char16_t*, 27> kWawWithoutAlef = {
+    u"أدعوا", u"يدعوا", u"ندعوا", u"أندعوا",          // دعا
+    u"يتلوا", u"تتلوا", u"نتلوا", u"سأتلوا",          // تلا
+    u"أشكوا", u"تبلوا", u"ترجوا", u"يرجوا",           // شكا، بلا، رجا
+    u"يمحوا", u"يربوا", u"يعفوا",                     // محا، ربا، عفا
+    u"أولوا", u"ملقوا", u"باسطوا", u"صالوا", u"لصالوا",  // construct plurals
+    u"كاشفوا", u"لتاركوا", u"لذائقوا", u"مرسلوا", u"مهلكوا", u"ناكسوا",
     u"بنوا",
 };
 
@@ -100,8 +100,11 @@ Text respelled(TextView word) {
 }
 
 bool wawTakesNoAlef(TextView letters) {
-  return std::any_of(kWawWithoutAlef.begin(), kWawWithoutAlef.end(),
-                     [&](const char16_t* w) { return letters == w; });
+  auto listed = [](TextView w) {
+    return std::any_of(kWawWithoutAlef.begin(), kWawWithoutAlef.end(), [&](const char16_t* e) { return w == e; });
+  };
+  bool conjunction = !letters.empty() && (letters[0] == u'\u0648' || letters[0] == u'\u0641');
+  return listed(letters) || (conjunction && listed(letters.substr(1)));
 }
 
 bool omitsDaggerAlef(TextView skeleton, size_t dagger) {
