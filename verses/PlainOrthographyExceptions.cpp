@@ -52,16 +52,16 @@ const std::array<Respelling, 13> kRespellings = {{
 
 // Words whose final waw is the root's (a singular verb: يدعو، يتلو) or a plural's in a
 // construct (أولو، ملاقو، بنو): the Mushaf gives them the silent alef of the plural verb,
-// standard spelling does not. Only a long u counts: بَنَوۡاْ (they built) keeps its alef. Letters only, as printed, after a conjunction و or ف; a lam of emphasis
-// stays part of the entry (the lam of command makes وليعفوا a plural).
+// standard spelling does not. Only a long u counts: بَنَوۡاْ (they built) keeps its alef.
+// Letters only, as printed, after a conjunction و or ف; a lam of emphasis stays part of
+// the entry (a lam of command makes وليعفوا a plural).
 const std::array<const char16_t*, 27> kWawWithoutAlef = {
     u"أدعوا", u"يدعوا", u"ندعوا", u"أندعوا",          // دعا
     u"يتلوا", u"تتلوا", u"نتلوا", u"سأتلوا",          // تلا
     u"أشكوا", u"تبلوا", u"ترجوا", u"يرجوا",           // شكا، بلا، رجا
     u"يمحوا", u"يربوا", u"يعفوا",                     // محا، ربا، عفا
     u"أولوا", u"ملقوا", u"باسطوا", u"صالوا", u"لصالوا",  // construct plurals
-    u"كاشفوا", u"لتاركوا", u"لذائقوا", u"مرسلوا", u"مهلكوا", u"ناكسوا",
-    u"بنوا",
+    u"كاشفوا", u"لتاركوا", u"لذائقوا", u"مرسلوا", u"مهلكوا", u"ناكسوا", u"بنوا",
 };
 
 // Stems that standard spelling writes without the alef of their long a; U+0670 marks it.
