@@ -38,6 +38,9 @@ void MainForm::ByNumber() {
   }
 
   MoreVersesFollow = false;  // a verse written alone
+  // A whole verse is asked for: a part-of-verse request that found nothing must not leave
+  // its brackets and reference around no text.
+  s.FetchOnly = false;
   WriteStart();
   if (e_.ports.clipboard) e_.ports.clipboard->writeText(OldClipBoard + u"\r");
   Text1.clear();

@@ -137,6 +137,7 @@ bool Tick::runShortcutCommand(const Text& command) {
   // Recognised so that it is never searched; no action is attached to it.
   if (command == kUnassignedCommand) return true;
   if (command == s_.ShortcutTable[kWholeSuraSlot]) {
+    s_.FetchOnly = false;  // whole verses: a part request that found nothing is over
     m_.RangeStart = 1;
     m_.RangeEnd = 500;  // the range writer stops at the first verse the sura lacks
     m_.Range();
@@ -165,6 +166,7 @@ bool Tick::runVerseCommand(const CommandPieces& cmd) {
     return true;
   }
   bar_.Check_Range = true;
+  s_.FetchOnly = false;  // whole verses: a part request that found nothing is over
   m_.RangeStart = static_cast<float>(number->first);
   m_.RangeEnd = static_cast<float>(*number->last);
   m_.Range();

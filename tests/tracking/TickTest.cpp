@@ -234,6 +234,29 @@ TEST_F(LoopTest, APartOfVerseCommandAmongSeveralVersesLeavesTheRequestSet) {
   EXPECT_TRUE(t.engine.styles.Check11);
 }
 
+TEST_F(LoopTest, APartOfVerseCommandThatFindsNothingIsRetriedButSpoilsNoLaterVerse) {
+  copyInEditor(u"كلمة لا توجد:جزء");
+  tick(3);
+  EXPECT_EQ(m.OldClipBoard, u"كلمة لا توجد");
+  EXPECT_EQ(t.clipboard.text, u"كلمة لا توجد:جزء") << "taken up again on every tick until the clipboard changes";
+  EXPECT_TRUE(t.engine.styles.Check11);
+
+  const struct {
+    const char16_t* command;
+    int verse;  // the first verse of الفاتحة that must be typed
+  } later[] = {{u"الفاتحة:1", 1}, {u"الفاتحة:2-3", 2}, {u"الفاتحة:كاملة", 1}};
+  for (const auto& c : later) {
+    t.doc.typeParagraph();
+    copyInEditor(u"كلمة لا توجد:جزء");
+    tick();
+    t.doc.typeParagraph();
+    copyInEditor(c.command);
+    tick();
+    EXPECT_TRUE(holds(t.doc.paragraphs().back().text(), printedVerse(u"الفاتحة", c.verse)))
+        << toUtf8(c.command) << ": " << toUtf8(t.doc.paragraphs().back().text());
+  }
+}
+
 TEST_F(LoopTest, TheHelpWordOpensTheShortcutsWhenNothingIsFound) {
   copyInEditor(u"مساعدة");
   tick();
