@@ -29,12 +29,21 @@ void BM_WordSearchFolded(benchmark::State& state) {
 }
 BENCHMARK(BM_WordSearchFolded)->Unit(benchmark::kMillisecond);
 
-// The floor of that design: open, step through every row reading Imla, close.
-void BM_SqliteScan(benchmark::State& state) {
-  const std::string path = testing::verseDatabasePath().string();
+// Opens the database as the program does: read-only and immutable.
+sqlite3* openVerseDatabase() {
+  sqlite3* db = nullptr;
+  const std::string uri = "file:" + testing::verseDatabasePath().string() + "?immutable=1";
+  sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  return db;
+}
+
+// Open, step through every row reading Imla, close; with SQLite's page cache as it comes,
+// or with the search's own small one when `cachePages` is set.
+void scanImla(benchmark::State& state, int cachePages) {
   for (auto _ : state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* db = openVerseDatabase();
+    if (cachePages > 0)
+      sqlite3_exec(db, ("PRAGMA cache_size = " + std::to_string(cachePages)).c_str(), nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT Imla FROM t1", -1, &st, nullptr);
     size_t units = 0;
@@ -47,14 +56,20 @@ void BM_SqliteScan(benchmark::State& state) {
     benchmark::DoNotOptimize(units);
   }
 }
+
+// The floor of that design: the scan and nothing else.
+void BM_SqliteScan(benchmark::State& state) { scanImla(state, 0); }
 BENCHMARK(BM_SqliteScan)->Unit(benchmark::kMillisecond);
+
+// The same floor with the 16-page cache the folded search sets, for reference.
+void BM_SqliteScanSmallCache(benchmark::State& state) { scanImla(state, 16); }
+BENCHMARK(BM_SqliteScanSmallCache)->Unit(benchmark::kMillisecond);
 
 // The physical floor, for reference: one memmem pass over the Imla bytes in memory.
 void BM_MemmemScan(benchmark::State& state) {
   std::string all;
   {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(testing::verseDatabasePath().string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* db = openVerseDatabase();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT Imla FROM t1", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW)

@@ -107,4 +107,15 @@ void VerseConnection::wholeTableScan(const std::function<void(const VerseRowView
   while (st.step()) row(VerseRowView{st.text(0), sqlite3_column_int(st.s, 1), st.text(2)});
 }
 
+void VerseConnection::wholeTableScan(const std::function<bool(TextView imla)>& wanted,
+                                     const std::function<void(const VerseRowView&)>& row) {
+  if (!db_) throw DatabaseError("the verse database is not open");
+  // Each page is read once: a page cache of megabytes would only be allocated, filled and
+  // freed again by every search, which costs more than the scan itself.
+  sqlite3_exec(db_, "PRAGMA cache_size = 16", nullptr, nullptr, nullptr);
+  Statement st(db_, "SELECT Imla, sorah, Ayah FROM t1 ORDER BY rowid");
+  while (st.step())
+    if (wanted(st.text(0))) row(VerseRowView{st.text(1), sqlite3_column_int(st.s, 2), st.text(0)});
+}
+
 }  // namespace zeloran

@@ -52,6 +52,11 @@ class VerseConnection {
   std::vector<VerseRecord> wordQuery(TextView text);
   // The whole-table scan, every row in the table's order.
   void wholeTableScan(const std::function<void(const VerseRowView&)>& row);
+  // The same scan for the rows whose Imla `wanted` accepts: a row's sura and verse are read
+  // only once it is accepted, since reading them for every row costs a third of the scan.
+  // The connection's page cache is kept small for it.
+  void wholeTableScan(const std::function<bool(TextView imla)>& wanted,
+                      const std::function<void(const VerseRowView&)>& row);
 
  private:
   sqlite3* db_ = nullptr;
