@@ -149,7 +149,13 @@ int run(int argc, char** argv) {
 
   std::error_code ec;
   Headless headless(o, database, settings, fs::is_directory(programDir / "HandFonts", ec));
-  if (o.search) headless.printSearch(*o.search);
+  if (o.search) {
+    try {
+      headless.printSearch(*o.search);
+    } catch (const DatabaseError& e) {
+      return usageFailure(e.what());  // the file went away after the check
+    }
+  }
   if (!o.commands.empty()) {
     for (const Text& command : o.commands) headless.run(command);
   } else if (!o.search) {
