@@ -99,7 +99,7 @@ TEST_F(StylesWindowTest, TheBoldToggleAndTheOptionsSaveAtOnce) {
 
 TEST_F(StylesWindowTest, BracketsAndReferenceTextsReachTheFileOnlyWithTheNextSave) {
   const std::string saved = readBytes(file);
-  styles.OpenItOth = u"«";
+  styles.OpenItOth = Text(u"«");
   styles.setFooter(1, u"(");
   styles.setFooter(3, u")");
   styles.closePanel(kPanelReference);

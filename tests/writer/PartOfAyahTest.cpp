@@ -97,7 +97,9 @@ TEST_P(PartModeTest, ReferenceFollowsThePartAsItsModeSays) {
   EXPECT_EQ(mainRuns(t.doc), expected);
   EXPECT_EQ(t.doc.footnotes().size(), GetParam().footnotes);
   EXPECT_EQ(t.doc.endnotes().size(), GetParam().endnotes);
-  if (GetParam().endnotes) EXPECT_EQ(t.doc.noteText(NoteKind::Endnote, 1), u"(1) [سورة الفاتحة:2]");
+  if (GetParam().endnotes) {
+    EXPECT_EQ(t.doc.noteText(NoteKind::Endnote, 1), u"(1) [سورة الفاتحة:2]");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
