@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
+using testing::printedVerse;
 
 struct CliRun {
   int status = -1;
@@ -39,12 +40,6 @@ std::string quoted(const std::string& s) {
 std::string slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-Text printedVerse(TextView sura, int verse) {
-  VerseConnection db;
-  db.open(testing::verseDatabasePath());
-  return trimBlanks(db.verseRows(sura, verse).at(0).OthHafsText);
 }
 
 class CliTest : public ::testing::Test {

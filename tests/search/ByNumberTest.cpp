@@ -7,12 +7,7 @@ namespace zeloran {
 namespace {
 
 using testing::TestEngine;
-
-Text printedVerse(TextView sura, int verse) {
-  VerseConnection db;
-  db.open(testing::verseDatabasePath());
-  return trimBlanks(db.verseRows(sura, verse).at(0).OthHafsText);
-}
+using testing::printedVerse;
 
 class ByNumberTest : public ::testing::Test {
  protected:

@@ -10,6 +10,9 @@ namespace zeloran::testing {
 
 std::filesystem::path verseDatabasePath();
 
+// The printed text of a verse as the built data holds it, trimmed: what the writer types.
+Text printedVerse(TextView sura, int verse);
+
 struct TestEngine {
   TempFolder settingsFolder;
   MemoryDocument doc;

@@ -22,14 +22,6 @@ std::vector<RunView> runsOf(const Paragraph& paragraph) {
 
 std::vector<RunView> mainRuns(const MemoryDocument& doc) { return runsOf(doc.paragraphs().at(0)); }
 
-Text printedVerse(TextView sura, int verse) {
-  VerseConnection db;
-  db.open(verseDatabasePath());
-  auto rows = db.verseRows(sura, verse);
-  if (rows.empty()) throw std::runtime_error("no such verse in the data: " + toUtf8(sura));
-  return trimBlanks(rows.front().OthHafsText);
-}
-
 Text verseWords(TextView sura, int verse, std::size_t first, std::size_t count) {
   std::vector<Text> words = split(printedVerse(sura, verse), u" ");
   if (first + count > words.size()) throw std::runtime_error("the verse has fewer words");

@@ -29,9 +29,6 @@ void PrintTo(const RunView& run, std::ostream* os);
 std::vector<RunView> runsOf(const Paragraph& paragraph);
 std::vector<RunView> mainRuns(const MemoryDocument& doc);  // the first paragraph
 
-// The printed text of a verse as the data holds it, trimmed.
-Text printedVerse(TextView sura, int verse);
-
 // Words first .. first + count - 1 of that text, as the part writer counts them.
 Text verseWords(TextView sura, int verse, std::size_t first, std::size_t count);
 
