@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search/Normalise.h"
+
 namespace zeloran {
 namespace {
 
@@ -17,16 +19,17 @@ Text foldBlanks(Text text, int times) {
 
 Text preparePartVerseText(TextView verseText) { return foldBlanks(trimBlanks(verseText), 3); }
 
-std::optional<PartPlace> locatePart(TextView stops, TextView phrase, bool printedScript) {
+std::optional<PartPlace> locatePart(TextView stops, TextView phrase, bool printedScript, bool foldHamza) {
   // The verse's words. The folds are counted: word k must stay word k of the verse text.
   Text s = printedScript ? removeAll(stops, kPause) : Text(stops);
   s = foldBlanks(s, 1);
+  if (foldHamza) s = foldAlefs(s);
   s = removeAll(s, kVocative);
   s = trimBlanks(foldBlanks(s, 2));
   const std::vector<Text> S = split(s, u" ");
 
   // The typed words, every run of blanks folded so that no word is empty.
-  Text t = trimBlanks(removeAll(trimBlanks(phrase), kVocative));
+  Text t = trimBlanks(removeAll(foldHamza ? foldAlefs(trimBlanks(phrase)) : trimBlanks(phrase), kVocative));
   while (contains(t, u"  ")) t = replaceAll(t, u"  ", u" ");
   if (t.empty()) return std::nullopt;
   const std::vector<Text> T = split(t, u" ");

@@ -23,6 +23,8 @@ Text preparePartVerseText(TextView verseText);
 // vocative "يا" is left out on both sides. In the hand-written script (`printedScript`
 // false) a pause sign inside the part or right after it is written with it. Nothing when
 // the phrase is empty or not in the verse. The place never reaches past the verse's words.
-std::optional<PartPlace> locatePart(TextView stops, TextView phrase, bool printedScript);
+// With `foldHamza` (the search's hamza folding) the hamza forms of alef count as the bare
+// alef on both sides, as the search that found the verse compared them.
+std::optional<PartPlace> locatePart(TextView stops, TextView phrase, bool printedScript, bool foldHamza);
 
 }  // namespace zeloran

@@ -50,7 +50,7 @@ void MainForm::PartOfAyah() {
   if (e_.topBar.Check_Hand_Search) s.PartUsesTypedText = false;
   PartVerseText = preparePartVerseText(s.PartUsesTypedText ? row.OthHafsText : row.OthManiHand);
 
-  auto place = locatePart(row.Stops, Text1, s.PartUsesTypedText);
+  auto place = locatePart(row.Stops, Text1, s.PartUsesTypedText, e_.styles.Check8 != 0);
   // The place is kept in 8-bit numbers; no verse is that long, but a cut-down number would
   // write other words than the ones asked for.
   constexpr std::size_t kMost = std::numeric_limits<uint8_t>::max();

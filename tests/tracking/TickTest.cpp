@@ -220,6 +220,18 @@ TEST_F(LoopTest, APartOfVerseCommandWritesOnlyTheMatchingWords) {
   EXPECT_EQ(t.clipboard.text, u"وسع كرسيه\r") << "the phrase, without the command, goes back";
 }
 
+// The typed hamza is folded for the search; the words must still be found in the verse.
+TEST_F(LoopTest, APartOfVerseCommandWithHamzaAndVocativeWritesItsWords) {
+  const std::vector<Text> words = split(printedVerse(u"البقرة", 21), u" ");
+  // Four verse words: the vocative is written joined to its noun.
+  const Text firstFour = join(std::vector<Text>(words.begin(), words.begin() + 4), u" ");
+  copyInEditor(u"يا أيها الناس اعبدوا ربكم:جزء");
+  tick();
+  ASSERT_EQ(m.LSorah.size(), 1u);
+  EXPECT_TRUE(t.messageBox.shown.empty()) << toUtf8(t.messageBox.shown.at(0).text);
+  EXPECT_TRUE(holds(body(), bracketed(firstFour))) << toUtf8(body());
+}
+
 TEST_F(LoopTest, APartOfVerseCommandAmongSeveralVersesLeavesTheRequestSet) {
   copyInEditor(u"رحمة:جزء");
   tick();

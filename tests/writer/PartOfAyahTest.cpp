@@ -14,13 +14,14 @@ struct PlaceCase {
   const char* phrase;
   bool printed;
   std::optional<PartPlace> place;
+  bool foldHamza = false;
 };
 
 class LocatePartTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(LocatePartTest, PlacesThePhraseInTheVerseWords) {
   const PlaceCase& c = GetParam();
-  auto place = locatePart(fromUtf8(c.stops), fromUtf8(c.phrase), c.printed);
+  auto place = locatePart(fromUtf8(c.stops), fromUtf8(c.phrase), c.printed, c.foldHamza);
   ASSERT_EQ(place.has_value(), c.place.has_value());
   if (place) {
     EXPECT_EQ(place->start, c.place->start);
@@ -47,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"first word in no verse word", "أ ب ج", "د", true, std::nullopt},
         PlaceCase{"first two words never side by side", "أ ب ج", "أ ج", true, std::nullopt},
         PlaceCase{"empty phrase", "أ ب ج", "  ", true, std::nullopt},
-        PlaceCase{"nothing left after the vocative", "يا أيها", "يا", true, std::nullopt}),
+        PlaceCase{"nothing left after the vocative", "يا أيها", "يا", true, std::nullopt},
+        // The search folds the typed hamza forms of alef, so the verse's words are folded too.
+        PlaceCase{"folded vocative phrase", "ياأيها الناس اعبدوا", "يا ايها الناس", true, PartPlace{0, 2}, true},
+        PlaceCase{"folded word", "ختم الله على قلوبهم | أولئك هم", "اولئك", true, PartPlace{4, 1}, true},
+        PlaceCase{"unfolded phrase still found", "ختم الله أولئك", "أولئك", true, PartPlace{2, 1}, true},
+        PlaceCase{"without folding the letters differ", "ختم الله أولئك", "اولئك", true, std::nullopt}),
     [](const auto& info) {
       std::string name;
       for (char ch : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
