@@ -22,7 +22,9 @@ void FetchVerse(Engine& e, const Text& sura, int32_t verse) {
   if (e.state.FetchOnly) return;
 
   WordSession& w = e.word();
-  if (e.topBar.Check_Hand_Search) {
+  // Without glyph text for the verse the hand-written script would write nothing between
+  // the brackets; the printed script keeps the verse.
+  if (e.topBar.Check_Hand_Search && !trimBlanks(row.OthManiHand).empty()) {
     w.setSelectionStyle(u"حفص:آية:يدوي");
     w.setFontNameBi(row.OthManiFont);  // the page font of the verse's own Mushaf page
     w.typeText(trimBlanks(row.OthManiHand));

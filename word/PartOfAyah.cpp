@@ -47,7 +47,8 @@ void MainForm::PartOfAyah() {
   }
   PartHandFont = row.OthManiFont;
 
-  if (e_.topBar.Check_Hand_Search) s.PartUsesTypedText = false;
+  // As for a whole verse, a verse with no glyph text is written in the printed script.
+  if (e_.topBar.Check_Hand_Search && !trimBlanks(row.OthManiHand).empty()) s.PartUsesTypedText = false;
   PartVerseText = preparePartVerseText(s.PartUsesTypedText ? row.OthHafsText : row.OthManiHand);
 
   auto place = locatePart(row.Stops, Text1, s.PartUsesTypedText, e_.styles.Check8 != 0);

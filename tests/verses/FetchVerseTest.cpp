@@ -87,26 +87,42 @@ TEST_F(FetchVerseTest, AMissingVerseStyleReachesTheCallerInsteadOfLosingTheVerse
 
 // The hand-written script needs glyph text, which the built database has only when a glyph
 // file was given: a small database of its own shows the path.
-TEST_F(FetchVerseTest, HandWrittenScriptTypesTheGlyphTextInThePageFontOfTheVerse) {
+class HandWrittenFetchTest : public FetchVerseTest {
+ protected:
+  void useVerseWithGlyphs(const char* glyphs) {
+    auto file = folder.path() / "hand.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "CREATE TABLE t1 (sorah TEXT, Ayah INTEGER, OthHafsText TEXT, OthManiFont TEXT,"
+        " OthManiHand TEXT, Imla TEXT, Stops TEXT);"
+        "INSERT INTO t1 VALUES ('الفاتحة', 1, ' نص ', 'QCF_P001', '" + std::string(glyphs) + "', ' بسم ', 'بسم ١');";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    t.engine.paths.database = file;
+    t.engine.topBar.Check_Hand_Search = true;
+  }
   TempFolder folder;
-  auto file = folder.path() / "hand.db";
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE t1 (sorah TEXT, Ayah INTEGER, OthHafsText TEXT, OthManiFont TEXT,"
-                         " OthManiHand TEXT, Imla TEXT, Stops TEXT);"
-                         "INSERT INTO t1 VALUES ('الفاتحة', 1, 'نص', 'QCF_P001', '  ﭑ ﭒ ﭓ  ', ' بسم ', 'بسم ١');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
-  t.engine.paths.database = file;
-  t.engine.topBar.Check_Hand_Search = true;
+};
+
+TEST_F(HandWrittenFetchTest, TypesTheGlyphTextInThePageFontOfTheVerse) {
+  useVerseWithGlyphs("  ﭑ ﭒ ﭓ  ");
   FetchVerse(t.engine, u"الفاتحة", 1);
   const auto& runs = t.doc.paragraphs().at(0).runs;
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].text, u"ﭑ ﭒ ﭓ");
   EXPECT_EQ(runs[0].style, u"حفص:آية:يدوي");
   EXPECT_EQ(runs[0].fontBi, u"QCF_P001");
+}
+
+TEST_F(HandWrittenFetchTest, AVerseWithoutGlyphTextIsTypedInThePrintedScript) {
+  useVerseWithGlyphs("  ");
+  FetchVerse(t.engine, u"الفاتحة", 1);
+  const auto& runs = t.doc.paragraphs().at(0).runs;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, u"نص");
+  EXPECT_EQ(runs[0].style, u"حفص:آية:نصي");
+  EXPECT_EQ(runs[0].fontBi, kHafsFont);
 }
 
 }  // namespace

@@ -157,6 +157,14 @@ TEST_F(PartOfAyahTest, MissingStyleIsCreatedAndThePartWrittenOnce) {
   EXPECT_TRUE(t.messageBox.shown.empty());
 }
 
+TEST_F(PartOfAyahTest, HandScriptWithoutGlyphTextWritesThePartInThePrintedScript) {
+  e.styles.Option2 = 0;
+  e.topBar.Check_Hand_Search = true;
+  writePart(u"الفاتحة", 2, u"الحمد");
+  EXPECT_EQ(mainRuns(t.doc).at(1), (RunView{verseWords(u"الفاتحة", 2, 0, 1), kVersePrintedStyle, kHafsFont}));
+  EXPECT_TRUE(t.messageBox.shown.empty());
+}
+
 TEST_F(PartOfAyahTest, WordGoneShowsItsMessage) {
   t.doc.setClosed(true);
   writePart(u"الفاتحة", 2, u"الحمد");
