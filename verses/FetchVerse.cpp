@@ -10,7 +10,7 @@ void FetchVerse(Engine& e, const Text& sura, int32_t verse) {
   try {
     VerseConnection db;
     db.open(e.paths.database);
-    auto rows = db.verseRows(sura, verse);
+    auto rows = db.verseScripts(sura, verse);
     if (rows.empty()) {
       e.state.VerseNotFound = true;
       return;

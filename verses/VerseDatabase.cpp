@@ -58,12 +58,25 @@ std::string immutableUri(const std::filesystem::path& file) {
   return uri + "?immutable=1";
 }
 
+// The program reads the database from its one user-interface thread and opens it for every
+// action: SQLite's own locks and memory statistics are pure cost there. Set once, before
+// SQLite starts; if something started it already, the call is refused and changes nothing.
+void configureSqliteOnce() {
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)configured;
+}
+
 }  // namespace
 
 VerseConnection::~VerseConnection() { close(); }
 
 void VerseConnection::open(const std::filesystem::path& file) {
   close();
+  configureSqliteOnce();
   // Opening read-only never creates a missing file.
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(immutableUri(file).c_str(), &db,
@@ -88,6 +101,24 @@ std::vector<VerseRecord> VerseConnection::verseRows(TextView sura, int32_t verse
   sqlite3_bind_int(st.s, 2, verse);
   std::vector<VerseRecord> rows;
   while (st.step()) rows.push_back(readRecord(st));
+  return rows;
+}
+
+std::vector<VerseRecord> VerseConnection::verseScripts(TextView sura, int32_t verse) {
+  if (!db_) throw DatabaseError("the verse database is not open");
+  Statement st(db_, "SELECT OthHafsText, OthManiFont, OthManiHand FROM t1 WHERE sorah = ?1 AND Ayah = ?2");
+  st.bindText(1, sura);
+  sqlite3_bind_int(st.s, 2, verse);
+  std::vector<VerseRecord> rows;
+  while (st.step()) {
+    VerseRecord r;
+    r.sorah = Text(sura);
+    r.Ayah = verse;
+    r.OthHafsText = Text(st.text(0));
+    r.OthManiFont = Text(st.text(1));
+    r.OthManiHand = Text(st.text(2));
+    rows.push_back(std::move(r));
+  }
   return rows;
 }
 

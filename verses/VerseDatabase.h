@@ -47,6 +47,9 @@ class VerseConnection {
 
   // The verse row query: the rows of the sura name and verse number (parameters).
   std::vector<VerseRecord> verseRows(TextView sura, int32_t verse);
+  // The same query reading only what the verse fetch types: OthHafsText, OthManiFont and
+  // OthManiHand (the other fields stay empty). It runs once for every verse written.
+  std::vector<VerseRecord> verseScripts(TextView sura, int32_t verse);
   // The word query: the rows whose Imla holds the text as a run of characters, each
   // character standing for itself.
   std::vector<VerseRecord> wordQuery(TextView text);

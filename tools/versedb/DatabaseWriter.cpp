@@ -60,10 +60,11 @@ void fill(Database& db, const std::vector<VerseRow>& rows, const MetaEntries& me
   db.exec(
       "CREATE TABLE t1 (sorah TEXT NOT NULL, Ayah INTEGER NOT NULL, OthHafsText TEXT NOT NULL, "
       "OthManiFont TEXT NOT NULL, OthManiHand TEXT NOT NULL, Imla TEXT NOT NULL, Stops TEXT NOT NULL)");
-  db.exec("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-  db.exec(
-      "CREATE TABLE verse_sha256 (sura INTEGER NOT NULL, Ayah INTEGER NOT NULL, source_sha256 TEXT NOT NULL, "
-      "text_sha256 TEXT NOT NULL, PRIMARY KEY (sura, Ayah))");
+  // The program opens the file for every verse it writes, and each open parses the whole
+  // schema: the provenance tables, written once here with unique keys, carry no constraints
+  // or indexes that would lengthen it.
+  db.exec("CREATE TABLE meta (key TEXT, value TEXT)");
+  db.exec("CREATE TABLE verse_sha256 (sura INTEGER, Ayah INTEGER, source_sha256 TEXT, text_sha256 TEXT)");
   db.exec("BEGIN");
   Statement verse{db.prepare(
       "INSERT INTO t1 (sorah, Ayah, OthHafsText, OthManiFont, OthManiHand, Imla, Stops) "
