@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "support/TestEngine.h"
+#include "support/VerseTable.h"
 #include "verses/FetchVerse.h"
 #include "verses/VerseDatabase.h"
 
@@ -89,24 +89,16 @@ TEST_F(FetchVerseTest, AMissingVerseStyleReachesTheCallerInsteadOfLosingTheVerse
 // file was given: a small database of its own shows the path.
 class HandWrittenFetchTest : public FetchVerseTest {
  protected:
-  void useVerseWithGlyphs(const char* glyphs) {
-    auto file = folder.path() / "hand.db";
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    const std::string sql =
-        "CREATE TABLE t1 (sorah TEXT, Ayah INTEGER, OthHafsText TEXT, OthManiFont TEXT,"
-        " OthManiHand TEXT, Imla TEXT, Stops TEXT);"
-        "INSERT INTO t1 VALUES ('الفاتحة', 1, ' نص ', 'QCF_P001', '" + std::string(glyphs) + "', ' بسم ', 'بسم ١');";
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-    t.engine.paths.database = file;
+  void useVerseWithGlyphs(const Text& glyphs) {
+    t.engine.paths.database =
+        testing::writeVerseTable(folder.path(), {{u"الفاتحة", 1, u" نص ", u"QCF_P001", glyphs, u" بسم ", u"بسم ١"}});
     t.engine.topBar.Check_Hand_Search = true;
   }
   TempFolder folder;
 };
 
 TEST_F(HandWrittenFetchTest, TypesTheGlyphTextInThePageFontOfTheVerse) {
-  useVerseWithGlyphs("  ﭑ ﭒ ﭓ  ");
+  useVerseWithGlyphs(u"  ﭑ ﭒ ﭓ  ");
   FetchVerse(t.engine, u"الفاتحة", 1);
   const auto& runs = t.doc.paragraphs().at(0).runs;
   ASSERT_EQ(runs.size(), 1u);
@@ -116,7 +108,7 @@ TEST_F(HandWrittenFetchTest, TypesTheGlyphTextInThePageFontOfTheVerse) {
 }
 
 TEST_F(HandWrittenFetchTest, AVerseWithoutGlyphTextIsTypedInThePrintedScript) {
-  useVerseWithGlyphs("  ");
+  useVerseWithGlyphs(u"  ");
   FetchVerse(t.engine, u"الفاتحة", 1);
   const auto& runs = t.doc.paragraphs().at(0).runs;
   ASSERT_EQ(runs.size(), 1u);

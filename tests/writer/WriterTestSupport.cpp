@@ -1,8 +1,7 @@
 #include "writer/WriterTestSupport.h"
 
-#include "search/FixtureDatabase.h"
+#include "support/VerseTable.h"
 
-#include <sqlite3.h>
 
 #include <ostream>
 #include <stdexcept>
@@ -64,25 +63,9 @@ void WriterTest::writePart(const Text& sura, int verse, const Text& phrase) {
 }
 
 std::filesystem::path writeVerseFixture(const std::filesystem::path& folder, const std::vector<FixtureRow>& rows) {
-  // The table as the search tests make it, then rows with every column of their own.
-  std::filesystem::path file = writeFixtureDatabase(folder, {});
-  sqlite3* db = nullptr;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
-      sqlite3_prepare_v2(db, "INSERT INTO t1 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6)", -1, &st, nullptr) != SQLITE_OK)
-    throw std::runtime_error("cannot open the verse fixture");
-  for (const FixtureRow& r : rows) {
-    int column = 0;
-    for (const Text* text : {&r.sorah, &r.hafs, &r.font, &r.hand, &r.stops}) {
-      if (++column == 2) sqlite3_bind_int(st, column++, r.ayah);
-      sqlite3_bind_text16(st, column, text->data(), static_cast<int>(text->size() * 2), SQLITE_TRANSIENT);
-    }
-    if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error("cannot fill the verse fixture");
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return file;
+  std::vector<VerseTableRow> table;
+  for (const FixtureRow& r : rows) table.push_back({r.sorah, r.ayah, r.hafs, r.font, r.hand, r.stops, r.stops});
+  return writeVerseTable(folder, table);
 }
 
 }  // namespace zeloran::testing
