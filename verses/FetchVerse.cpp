@@ -1,26 +1,23 @@
 #include "verses/FetchVerse.h"
 
 #include "app/Engine.h"
-#include "verses/VerseDatabase.h"
 
 namespace zeloran {
 
-void FetchVerse(Engine& e, const Text& sura, int32_t verse) {
-  VerseRecord row;
+VerseLookup readVerse(Engine& e, const Text& sura, int32_t verse, VerseRecord& row) {
   try {
     VerseConnection db;
     db.open(e.paths.database);
     auto rows = db.verseScripts(sura, verse);
-    if (rows.empty()) {
-      e.state.VerseNotFound = true;
-      return;
-    }
+    if (rows.empty()) return VerseLookup::NotFound;
     row = std::move(rows.front());
+    return VerseLookup::Found;
   } catch (const DatabaseError&) {
-    return;  // a missing or locked file ends the fetch without a message
+    return VerseLookup::Unreadable;
   }
-  if (e.state.FetchOnly) return;
+}
 
+void typeVerse(Engine& e, const VerseRecord& row) {
   WordSession& w = e.word();
   // Without glyph text for the verse the hand-written script would write nothing between
   // the brackets; the printed script keeps the verse.
@@ -32,6 +29,20 @@ void FetchVerse(Engine& e, const Text& sura, int32_t verse) {
     w.setSelectionStyle(u"حفص:آية:نصي");
     w.setFontNameBi(kHafsFont);
     w.typeText(trimBlanks(row.OthHafsText));
+  }
+}
+
+void FetchVerse(Engine& e, const Text& sura, int32_t verse) {
+  VerseRecord row;
+  switch (readVerse(e, sura, verse, row)) {
+    case VerseLookup::NotFound:
+      e.state.VerseNotFound = true;
+      return;
+    case VerseLookup::Unreadable:
+      return;  // a missing or locked file ends the fetch without a message
+    case VerseLookup::Found:
+      if (!e.state.FetchOnly) typeVerse(e, row);
+      return;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/Text.h"
+#include "verses/VerseDatabase.h"
 
 namespace zeloran {
 
@@ -11,9 +12,18 @@ class Engine;
 // The printed Uthmani verse text is written in this complex-script font.
 inline const Text kHafsFont = u"KFGQPC Uthmanic Script HAFS";
 
-// Reads one verse and types it at the insertion point, in the printed or the hand-written
-// script as the toolbar says. Sets VerseNotFound when the verse has no row; types nothing
-// while FetchOnly is set. A verse with no glyph text is typed in the printed script. A database failure ends it quietly; a word processor failure
+enum class VerseLookup { Found, NotFound, Unreadable };
+
+// Reads what the verse fetch types (OthHafsText, OthManiFont, OthManiHand) with one open
+// of the database; changes no state.
+VerseLookup readVerse(Engine& engine, const Text& sura, int32_t verse, VerseRecord& row);
+
+// Types a verse read by readVerse at the insertion point, in the printed or the hand-written
+// script as the toolbar says. A verse with no glyph text is typed in the printed script.
+void typeVerse(Engine& engine, const VerseRecord& row);
+
+// Reads one verse and types it. Sets VerseNotFound when the verse has no row; types nothing
+// while FetchOnly is set. A database failure ends it quietly; a word processor failure
 // reaches the caller, whose recovery creates missing styles or reports a lost connection.
 void FetchVerse(Engine& engine, const Text& sura, int32_t verse);
 

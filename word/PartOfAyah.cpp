@@ -13,7 +13,6 @@ namespace zeloran {
 namespace {
 
 const Text kNoticeTitle = u"تنبيه";
-const Text kVerseUnreadable = u"تعذر قراءة هذه الآية من قاعدة الآيات";
 const Text kWordsNotInVerse = u"لم أجد الكلمات المطلوبة في هذه الآية";
 
 // The end of every part request, written or not: the clipboard marked handled (its text
@@ -40,10 +39,10 @@ void MainForm::PartOfAyah() {
     VerseConnection db;
     db.open(e_.paths.database);
     auto rows = db.verseRows(s.CurrentSorah, s.CurrentAyah);
-    if (rows.empty()) return refusePart(e_, kVerseUnreadable);
+    if (rows.empty()) return refusePart(e_, writer::kVerseUnreadable);
     row = std::move(rows.front());
   } catch (const DatabaseError&) {
-    return refusePart(e_, kVerseUnreadable);
+    return refusePart(e_, writer::kVerseUnreadable);
   }
   PartHandFont = row.OthManiFont;
 

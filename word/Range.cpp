@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/Engine.h"
+#include "verses/FetchVerse.h"
 #include "word/Writer.h"
 
 namespace zeloran {
@@ -59,7 +60,10 @@ void MainForm::Range() {
   s.VerseNotFound = false;
   // A block whose first verse does not exist (a wrong sura name, a start past the sura's
   // end) is not written: brackets and a reference around nothing would look like scripture.
-  if (verseExists(e_, s.CommandSorah, static_cast<int32_t>(first))) {
+  VerseRecord firstVerse;
+  const VerseLookup found = readVerse(e_, s.CommandSorah, static_cast<int32_t>(first), firstVerse);
+  if (found == VerseLookup::Unreadable) tellVerseUnreadable(e_);
+  if (found == VerseLookup::Found) {
     runWithRecovery(e_, verseRecovery(u"زيلوران: آيات", true), [&] {
       WordSession& w = e_.word();
       MoreVersesFollow = true;

@@ -73,15 +73,7 @@ bool warnPageFontsMissing(Engine& e) {
   return true;
 }
 
-bool verseExists(Engine& e, const Text& sura, int32_t verse) {
-  try {
-    VerseConnection db;
-    db.open(e.paths.database);
-    return !db.verseRows(sura, verse).empty();
-  } catch (const DatabaseError&) {
-    return true;
-  }
-}
+void tellVerseUnreadable(Engine& e) { e.ShowMessageBox(u"تنبيه", kVerseUnreadable, 1, 0); }
 
 void markClipboardHandled(Engine& e) {
   if (!e.ports.clipboard) return;

@@ -38,12 +38,18 @@ void MainForm::WriteAyah() {
   SharedState& s = e_.state;
   WordSession& w = e_.word();
 
-  // A verse that does not exist is not written at all: brackets and a reference around
-  // nothing would look like scripture. The command stays selected in the document.
-  if (!InRange && !verseExists(e_, s.CurrentSorah, s.CurrentAyah)) {
-    s.VerseNotFound = true;
-    e_.topBar.Check_ManualSearch = false;
-    return;
+  // A verse written alone is read before anything is typed (one open of the database): a
+  // verse that does not exist, or cannot be read, is not written at all, since brackets and
+  // a reference around nothing would look like scripture. The command stays selected.
+  VerseRecord row;
+  if (!InRange) {
+    VerseLookup found = readVerse(e_, s.CurrentSorah, s.CurrentAyah, row);
+    if (found != VerseLookup::Found) {
+      if (found == VerseLookup::NotFound) s.VerseNotFound = true;
+      else tellVerseUnreadable(e_);
+      e_.topBar.Check_ManualSearch = false;
+      return;
+    }
   }
 
   const bool ownBrackets = !InRange && !e_.topBar.Check_All_Sorah && !e_.topBar.Check_Range;
@@ -51,7 +57,8 @@ void MainForm::WriteAyah() {
     w.setSelectionStyle(kBracketStyle);
     w.typeText(e_.styles.OpenItOth);
   }
-  FetchVerse(e_, s.CurrentSorah, s.CurrentAyah);
+  if (InRange) FetchVerse(e_, s.CurrentSorah, s.CurrentAyah);
+  else if (!s.FetchOnly) typeVerse(e_, row);
   if (ownBrackets) {
     w.setSelectionStyle(kBracketStyle);
     w.typeText(e_.styles.CloseItOth);

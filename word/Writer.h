@@ -65,9 +65,10 @@ Outcome writeStart(Engine& engine);
 // download page on ok), and true. Nothing may be written then.
 bool warnPageFontsMissing(Engine& engine);
 
-// Whether the verse has a row. A database that cannot be read counts as "yes", so the
-// write goes on and the verse fetch ends quietly as it does for every database failure.
-bool verseExists(Engine& engine, const Text& sura, int32_t verse);
+// Told when the verse database cannot be read: nothing is written then, rather than
+// brackets and a reference around no verse.
+inline const Text kVerseUnreadable = u"تعذر قراءة هذه الآية من قاعدة الآيات";
+void tellVerseUnreadable(Engine& engine);
 
 // OldClipBoard + CR on the clipboard: the copy-tracking loop's mark of a handled text. A
 // clipboard held by another program is left alone; the loop marks the text itself.

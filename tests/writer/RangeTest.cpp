@@ -103,6 +103,17 @@ TEST_F(RangeTest, AVerseMissingFromAnEarlierCommandDoesNotCutTheBlockShort) {
   EXPECT_EQ(t.doc.mainText(), u"{" + block(u"الفاتحة", 1, 3) + u"}");
 }
 
+TEST_F(RangeTest, AnUnreadableDatabaseWritesNoBlockAndSaysSo) {
+  selectCommand(u"الفاتحة:كاملة");
+  e.paths.database = "/nonexistent/MizanorTextAndHand.db";
+  writeRange(u"الفاتحة", 1, 500);
+  EXPECT_EQ(t.doc.mainText(), u"الفاتحة:كاملة");
+  EXPECT_TRUE(t.doc.footnotes().empty());
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_EQ(t.messageBox.shown[0].text, kVerseUnreadable);
+  EXPECT_FALSE(e.main.InRange);
+}
+
 TEST_F(RangeTest, BlockWhoseFirstVerseDoesNotExistIsNotWritten) {
   for (auto [sura, first] : {std::pair{u"الفاتحه", 1.0f}, std::pair{u"الفاتحة", 8.0f}}) {
     SCOPED_TRACE(toUtf8(sura));

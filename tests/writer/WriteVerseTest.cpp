@@ -113,6 +113,16 @@ TEST_F(WriteVerseTest, VerseThatDoesNotExistWritesNothingAndKeepsTheCommand) {
   EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"الفاتحة:8\r"});
 }
 
+TEST_F(WriteVerseTest, AnUnreadableDatabaseWritesNothingAndSaysSo) {
+  selectCommand(u"البقرة:255");
+  e.paths.database = "/nonexistent/MizanorTextAndHand.db";
+  writeVerse(u"البقرة", 255);
+  EXPECT_EQ(t.doc.mainText(), u"البقرة:255");
+  EXPECT_TRUE(t.doc.footnotes().empty());
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_EQ(t.messageBox.shown[0].text, kVerseUnreadable);
+}
+
 // A style deleted from the document: the first try fails with 5941 where the style is
 // needed, the nine styles are created, and the verse is written once, with nothing the
 // failed try had typed left behind (the later styles fail after the verse and the note).
