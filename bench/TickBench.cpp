@@ -10,11 +10,20 @@ void BM_TickSingleVerse(benchmark::State& state) {
   testing::TestEngine t;
   t.withDefaultSettings();
   t.engine.main.StartIt();
-  // The document grows by a verse an iteration; appending stays cheap.
+  // The document grows by a verse and a footnote an iteration; it is started afresh every
+  // 64 verses (outside the timing) so that the figure is a tick's in a document of a usual
+  // size, not the cost of an ever longer one.
+  int written = 0;
   for (auto _ : state) {
     t.engine.main.OldClipBoard.clear();  // a fresh copy, as the editor's next tick would see it
     t.clipboard.text = u"البقرة:255";
     t.engine.main.Timer2();
+    if (++written % 64 == 0) {
+      state.PauseTiming();
+      t.doc = MemoryDocument();
+      t.engine.styles.StyleCreat();
+      state.ResumeTiming();
+    }
   }
   if (t.clipboard.text != u"البقرة:255\r") state.SkipWithError("the tick did not write the verse");
 }
