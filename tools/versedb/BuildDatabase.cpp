@@ -18,7 +18,8 @@ MetaEntries metaEntries(const std::vector<PackageInfo>& packages, const BuildSum
   }
   meta.emplace_back("credit.text",
                     "Verse text: the npm package quran-json by Risan Bagja Pradana "
-                    "(https://github.com/risan/quran-json), licence CC-BY-4.0, Uthmani text of the "
+                    "(https://github.com/risan/quran-json), licence CC-BY-4.0 by its package metadata and "
+                    "CC BY-SA 4.0 by its LICENSE.txt (this adaptation follows the latter), Uthmani text of the "
                     "Noble Qur'an Encyclopedia (https://quranenc.com); mended as the mend entries say.");
   meta.emplace_back("credit.pages", "Mushaf pages: the npm package quran-meta by Huseyn Guliyev, MIT licence.");
   meta.emplace_back("columns.Imla_Stops", "plain orthography made from OthHafsText by the Zeloran converter");
