@@ -14,6 +14,15 @@ using testing::TestEngine;
 // The typed runs of the first paragraph, as text.
 Text typed(const MemoryDocument& doc) { return doc.paragraphs().at(0).text(); }
 
+// The document's first paragraph holds exactly one run with this text, style and font.
+void expectOneRun(const MemoryDocument& doc, const Text& text, const Text& style, const Text& font) {
+  const auto& runs = doc.paragraphs().at(0).runs;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, text);
+  EXPECT_EQ(runs[0].style, style);
+  EXPECT_EQ(runs[0].fontBi, font);
+}
+
 VerseRecord row(TextView sura, int verse) {
   VerseConnection db;
   db.open(testing::verseDatabasePath());
@@ -33,11 +42,7 @@ class FetchVerseTest : public ::testing::Test {
 
 TEST_F(FetchVerseTest, PrintedScriptTypesTheTrimmedVerseInItsStyleAndFont) {
   FetchVerse(t.engine, u"الفاتحة", 1);
-  const auto& runs = t.doc.paragraphs().at(0).runs;
-  ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0].text, trimBlanks(row(u"الفاتحة", 1).OthHafsText));
-  EXPECT_EQ(runs[0].style, u"حفص:آية:نصي");
-  EXPECT_EQ(runs[0].fontBi, kHafsFont);
+  expectOneRun(t.doc, trimBlanks(row(u"الفاتحة", 1).OthHafsText), u"حفص:آية:نصي", kHafsFont);
   EXPECT_FALSE(t.engine.state.VerseNotFound);
 }
 
@@ -100,21 +105,13 @@ class HandWrittenFetchTest : public FetchVerseTest {
 TEST_F(HandWrittenFetchTest, TypesTheGlyphTextInThePageFontOfTheVerse) {
   useVerseWithGlyphs(u"  ﭑ ﭒ ﭓ  ");
   FetchVerse(t.engine, u"الفاتحة", 1);
-  const auto& runs = t.doc.paragraphs().at(0).runs;
-  ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0].text, u"ﭑ ﭒ ﭓ");
-  EXPECT_EQ(runs[0].style, u"حفص:آية:يدوي");
-  EXPECT_EQ(runs[0].fontBi, u"QCF_P001");
+  expectOneRun(t.doc, u"ﭑ ﭒ ﭓ", u"حفص:آية:يدوي", u"QCF_P001");
 }
 
 TEST_F(HandWrittenFetchTest, AVerseWithoutGlyphTextIsTypedInThePrintedScript) {
   useVerseWithGlyphs(u"  ");
   FetchVerse(t.engine, u"الفاتحة", 1);
-  const auto& runs = t.doc.paragraphs().at(0).runs;
-  ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0].text, u"نص");
-  EXPECT_EQ(runs[0].style, u"حفص:آية:نصي");
-  EXPECT_EQ(runs[0].fontBi, kHafsFont);
+  expectOneRun(t.doc, u"نص", u"حفص:آية:نصي", kHafsFont);
 }
 
 }  // namespace
