@@ -9,8 +9,9 @@ apt_packages=(
   libsqlite3-dev sqlite3 libzip-dev zip unzip nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  libreoffice-writer-nogui
+  libreoffice-writer libreoffice-gtk3 libreoffice-dev
   fonts-hosny-amiri
+  xvfb openbox xdotool xclip poppler-utils python3-fonttools
 )
 command -v node >/dev/null 2>&1 || apt_packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || apt_packages+=(npm)
@@ -24,7 +25,10 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "setup: installing ${missing[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # --no-remove: a package that would take an installed one away (the -nogui office builds conflict
+  # with the desktop ones) stops the set-up instead of uninstalling a writer's software.
+  # --no-upgrade: what is installed stays at its version.
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends --no-remove --no-upgrade "${missing[@]}" >&2
 fi
 
 # The verse data packages, pinned by the lock file. --ignore-scripts: no package code
