@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 apt_packages=(
   build-essential cmake ninja-build pkg-config git ccache
-  libsqlite3-dev sqlite3 libzip-dev zip unzip nlohmann-json3-dev
+  libsqlite3-dev sqlite3 libzip-dev zip unzip nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libreoffice-writer libreoffice-gtk3 libreoffice-dev

@@ -1,6 +1,8 @@
 #include "verses/FetchVerse.h"
 
 #include "app/Engine.h"
+#include "settings/StandInFonts.h"
+#include "verses/FontEncoding.h"
 
 namespace zeloran {
 
@@ -27,8 +29,9 @@ void typeVerse(Engine& e, const VerseRecord& row) {
     w.typeText(trimBlanks(row.OthManiHand));
   } else {
     w.setSelectionStyle(u"حفص:آية:نصي");
-    w.setFontNameBi(kHafsFont);
-    w.typeText(trimBlanks(row.OthHafsText));
+    const Text font = printedVerseFont(e);
+    w.setFontNameBi(font);
+    w.typeText(verseTextForFont(trimBlanks(row.OthHafsText), font));
   }
 }
 

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "app/Engine.h"
+#include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
+#include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
 #include "word/PartAlignment.h"
 #include "word/Writer.h"
@@ -74,13 +76,15 @@ void MainForm::WritePartOfAyah() {
     w.setSelectionStyle(kBracketStyle);
     w.typeText(e_.styles.OpenItOth);
     if (s.PartUsesTypedText) {
+      const Text font = printedVerseFont(e_);
       w.setSelectionStyle(kVersePrintedStyle);
-      w.setFontNameBi(kHafsFont);
+      w.setFontNameBi(font);
+      w.typeText(verseTextForFont(part, font));
     } else {
       w.setSelectionStyle(kVerseHandStyle);
       w.setFontNameBi(PartHandFont);
+      w.typeText(part);
     }
-    w.typeText(part);
     w.setSelectionStyle(kBracketStyle);
     w.typeText(e_.styles.CloseItOth);
 

@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "app/Urls.h"
+#include "platform/linux/FontconfigCatalogue.h"
 #include "support/FakePorts.h"
 #include "support/TestEngine.h"
+#include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
 
 namespace zeloran {
@@ -19,6 +21,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 using testing::printedVerse;
+
+// A verse as the program types it in `font`, which must be installed here: the saved
+// document has to read correctly on this machine.
+std::string typedVerse(TextView sura, int verse, const std::string& font) {
+  FontconfigCatalogue fonts;
+  EXPECT_TRUE(fonts.isInstalled(fromUtf8(font))) << font;
+  return toUtf8(verseTextForFont(printedVerse(sura, verse), fromUtf8(font)));
+}
 
 struct CliRun {
   int status = -1;
@@ -80,10 +90,10 @@ TEST_F(CliTest, AVerseCommandIsWrittenWithItsBracketsAndFootnote) {
   EXPECT_EQ(r.err, "");
   nlohmann::json doc = document(r);
   const auto& runs = doc["paragraphs"][0]["runs"];
-  const std::string verse = toUtf8(printedVerse(u"البقرة", 255));
   size_t at = 0;
-  while (at < runs.size() && runs[at]["text"] != verse) ++at;
+  while (at < runs.size() && runs[at]["style"] != "حفص:آية:نصي") ++at;
   ASSERT_LT(at, runs.size()) << doc["paragraphs"][0].dump();
+  EXPECT_EQ(runs[at]["text"], typedVerse(u"البقرة", 255, runs[at]["font_bi"]));
   ASSERT_GE(at, 1u);
   EXPECT_EQ(runs[at - 1]["style"], "حفص:أقواس");
   EXPECT_EQ(runs[at + 1]["style"], "حفص:أقواس");
@@ -101,10 +111,11 @@ TEST_F(CliTest, CommandsComeFromStandardInputWhenNoneAreGiven) {
   ASSERT_EQ(r.status, 0) << r.err;
   nlohmann::json doc = document(r);
   ASSERT_EQ(doc["paragraphs"].size(), 3u);
-  EXPECT_NE(text(doc["paragraphs"][0]).find(toUtf8(printedVerse(u"البقرة", 255))), std::string::npos);
+  const std::string font = doc["paragraphs"][0]["runs"][1]["font_bi"];
+  EXPECT_NE(text(doc["paragraphs"][0]).find(typedVerse(u"البقرة", 255, font)), std::string::npos);
   EXPECT_EQ(text(doc["paragraphs"][1]), "عنوان");
   EXPECT_EQ(doc["paragraphs"][1]["runs"][0]["style"], "حفص:رئيس");
-  EXPECT_NE(text(doc["paragraphs"][2]).find(toUtf8(printedVerse(u"الفاتحة", 1))), std::string::npos);
+  EXPECT_NE(text(doc["paragraphs"][2]).find(typedVerse(u"الفاتحة", 1, font)), std::string::npos);
   EXPECT_EQ(doc["footnotes"].size(), 2u);
 }
 

@@ -1,6 +1,9 @@
 // Part of a verse: where the typed words lie in the verse, and what is written for them.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
 #include "word/PartAlignment.h"
 #include "writer/WriterTestSupport.h"
@@ -77,6 +80,16 @@ TEST_F(PartOfAyahTest, WordInsideALongerWordWritesTheWholeVerseWordWithAFootnote
   EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"لمين\r"});
   EXPECT_FALSE(e.topBar.Check_ManualSearch);
   EXPECT_EQ(t.doc.undoGroupsClosed(), 1);
+}
+
+TEST_F(PartOfAyahTest, WithoutTheHafsFontThePartIsTypedInTheStandInWithUnicodesOpenTanween) {
+  FakeFontCatalogue fonts{kVerseStandIn};
+  e.ports.fonts = &fonts;
+  writePart(u"البقرة", 255, u"سنة ولا نوم");
+  Text expected = verseWords(u"البقرة", 255, 9, 3);
+  ASSERT_NE(expected.find(u'\u065E'), Text::npos) << "the data writes the open dammatan the Hafs font's way";
+  std::replace(expected.begin(), expected.end(), u'\u065E', u'\u08F1');
+  EXPECT_EQ(mainRuns(t.doc).at(1), (RunView{expected, kVersePrintedStyle, kVerseStandIn}));
 }
 
 TEST_F(PartOfAyahTest, PhraseOccurringTwiceWritesTheFirstOccurrence) {

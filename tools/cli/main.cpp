@@ -9,6 +9,7 @@
 
 #include "app/Engine.h"
 #include "app/SettingsFolder.h"
+#include "platform/linux/FontconfigCatalogue.h"
 #include "search/WordSearch.h"
 #include "tools/cli/CliPorts.h"
 #include "tools/cli/Options.h"
@@ -67,6 +68,7 @@ class Headless {
                 EnginePaths{database, settings}),
         windows_(std::cout, engine_) {
     engine_.ports.windows = &windows_;
+    engine_.ports.fonts = &fonts_;  // the saved document names fonts this machine has
     engine_.state.HandFontsInstalled = engine_.state.PageFontsLoaded = pageFonts;
     engine_.styles.LoadIt();
     engine_.styles.StyleCreat();
@@ -116,6 +118,7 @@ class Headless {
   PrintedPlainBox plain_;
   PrintedUrlOpener urls_;
   EditorInFront foreground_;
+  FontconfigCatalogue fonts_;
   Engine engine_;
   PrintedWindows windows_;
   bool firstCommand_ = true;
