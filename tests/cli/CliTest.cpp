@@ -168,6 +168,10 @@ TEST_F(CliTest, IllFormedInputGivesWellFormedOutput) {
     ASSERT_EQ(input.status, 0) << input.err;
     EXPECT_EQ(text(document(input)["paragraphs"][0]), "نص\uFFFD");
   }
+  // Characters XML forbids stay out of the JSON as out of the .docx.
+  CliRun controls = run({"--json", "نص\x01\x1f\xEF\xBF\xBE"});
+  ASSERT_EQ(controls.status, 0) << controls.err;
+  EXPECT_EQ(text(document(controls)["paragraphs"][0]), "نص");
 }
 
 // run.sh sets up and builds only what it runs, all of it on standard error: its standard

@@ -14,6 +14,7 @@
 #include "tools/cli/CliPorts.h"
 #include "tools/cli/Options.h"
 #include "verses/VerseDatabase.h"
+#include "word/memory/DocxParts.h"
 #include "word/memory/MemoryDocument.h"
 
 namespace fs = std::filesystem;
@@ -64,9 +65,9 @@ std::optional<std::string> settingsFolderProblem(const fs::path& folder) {
 json rowJson(const Text& row) {
   json item = json::object();
   if (auto key = readResultRow(row)) {
-    item["sura"] = toUtf8(key->sura);
+    item["sura"] = docx::xmlSafeUtf8(key->sura);
     item["verse"] = key->verse;
-    item["text"] = toUtf8(TextView(row).substr(row.find(u'^', row.find(u'^') + 1) + 1));
+    item["text"] = docx::xmlSafeUtf8(TextView(row).substr(row.find(u'^', row.find(u'^') + 1) + 1));
   }
   return item;
 }
@@ -151,11 +152,11 @@ class Headless {
     const size_t found = windows_.results.size();
     for (const Text& row : windows_.results) {
       json item = rowJson(row);
-      item["command"] = toUtf8(command);
+      item["command"] = docx::xmlSafeUtf8(command);
       results_.push_back(std::move(item));
     }
     for (const auto& [shortcut, job] : windows_.help)
-      help_.push_back({{"shortcut", toUtf8(shortcut)}, {"job", toUtf8(job)}});
+      help_.push_back({{"shortcut", docx::xmlSafeUtf8(shortcut)}, {"job", docx::xmlSafeUtf8(job)}});
     if (!json_) {
       if (found > 0) {
         std::cout << "the search found " << found << " verses; none was written:\n";
@@ -171,7 +172,7 @@ class Headless {
     if (reason.empty() && found > 0) reason = "the search found " + std::to_string(found) + " verses; none was written";
     if (reason.empty() && !windows_.help.empty()) reason = "the shortcut help was shown";
     if (reason.empty()) reason = "no command and no verse matches this text";
-    unhandled_.push_back({{"command", toUtf8(command)}, {"reason", reason}});
+    unhandled_.push_back({{"command", docx::xmlSafeUtf8(command)}, {"reason", reason}});
     std::cerr << "zeloran-cli: not written: " << printable(command) << ": " << reason << std::endl;
   }
 
