@@ -23,8 +23,8 @@ done
 if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "setup: installing ${missing[*]}"
-  $sudo apt-get update -qq
+  echo "setup: installing ${missing[*]}" >&2
+  $sudo apt-get update -qq >&2
   # --no-remove: a package that would take an installed one away (the -nogui office builds conflict
   # with the desktop ones) stops the set-up instead of uninstalling a writer's software.
   # --no-upgrade: what is installed stays at its version.
@@ -36,6 +36,6 @@ fi
 cd "$here/data-sources"
 stamp=node_modules/.zeloran-lock
 if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
-  npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+  npm ci --no-audit --no-fund --ignore-scripts --loglevel=error >&2
   cp package-lock.json "$stamp"
 fi

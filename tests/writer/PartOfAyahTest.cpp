@@ -175,7 +175,10 @@ TEST_F(PartOfAyahTest, HandScriptWithoutGlyphTextWritesThePartInThePrintedScript
   e.topBar.Check_Hand_Search = true;
   writePart(u"الفاتحة", 2, u"الحمد");
   EXPECT_EQ(mainRuns(t.doc).at(1), (RunView{verseWords(u"الفاتحة", 2, 0, 1), kVersePrintedStyle, kHafsFont}));
-  EXPECT_TRUE(t.messageBox.shown.empty());
+  ASSERT_EQ(t.messageBox.shown.size(), 1u) << "the user is told why the script differs";
+  EXPECT_EQ(t.messageBox.shown[0].text, kHandScriptMissing);
+  writePart(u"الفاتحة", 3, u"الرحمن");
+  EXPECT_EQ(t.messageBox.shown.size(), 1u) << "once in a run";
 }
 
 TEST_F(PartOfAyahTest, WordGoneShowsItsMessage) {
