@@ -29,22 +29,32 @@ pids+=($!)
 sleep 3
 import -window root "$out/toolbar.png"
 
-# The toolbar's geometry: centred, 6000 x 2450 twips at the screen's 96 dots per inch.
+# The toolbar is centred, 6000 x 2450 twips (400 x 163 pixels at 96 dots per inch); the
+# results window's left edge is at the screen's middle, 4100 twips high, centred upright.
 left=$(((1280 - 400) / 2)); top=$(((1024 - 163) / 2))
+rtop=$(((1024 - 273) / 2))
 
-# A search word typed on the toolbar: Enter asks the loop, which opens the results window.
-xdotool mousemove $((left + 200)) $((top + 55)) click 1
-sleep 0.3
-xdotool type --delay 40 "الرحيم"
-xdotool key Return
+# The single-verse tab shows its panel over the search box.
+xdotool mousemove $((left + 208)) $((top + 119)) click 1
+sleep 1
+import -window root "$out/toolbar-panel.png"
+xdotool mousemove $((left + 14)) $((top + 46)) click 1  # back to the search
+sleep 0.5
+
+# A copied word that several verses hold opens the results window; the pointer over the
+# third row shows its verse in the preview beside the list.
+printf '%s' "الرحيم" | xclip -selection clipboard
 sleep 2
-# The pointer over the third row shows its verse in the preview beside the list.
-xdotool mousemove $((640 + 250)) $((512 - 137 + 25 + 3 + 2 * 24 + 8))
+xdotool mousemove 900 $((rtop + 25 + 3 + 2 * 24 + 12))
+sleep 0.3
+xdotool mousemove 905 $((rtop + 25 + 3 + 2 * 24 + 14))
 sleep 1
 import -window root "$out/results.png"
 
-# The close icon asks before the program ends.
-xdotool mousemove $((left + 12)) $((top + 10)) click 1
+# Closing the list (its close icon), then the toolbar's close icon asks before the end.
+xdotool mousemove $((640 + 12)) $((rtop + 12)) click 1
+sleep 0.7
+xdotool mousemove $((left + 17)) $((top + 11)) click 1
 sleep 1.5
 import -window root "$out/messagebox.png"
 echo "screenshots in $out"

@@ -1,5 +1,6 @@
 #include "windows/MessageBoxWindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -114,6 +115,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* 
   buttonPanel_->setVisible(!set.empty());
 
   timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
   connect(&timer_, &QTimer::timeout, this, [this] {
     session_.timerFired();
     if (session_.closed()) accept();
@@ -135,7 +137,21 @@ void MessageBoxWindow::layOut() {
   message_->move(px(l.messageLeft), px(l.messageTop));
   site_->move(px(l.siteLeft), px(l.siteTop));
   if (l.buttonsWidth) buttonPanel_->setGeometry(px(l.buttonsLeft), px(l.buttonsTop), px(l.buttonsWidth), px(l.buttonsHeight));
-  if (session_.selfCloseMs()) timer_.start(session_.selfCloseMs());
+}
+
+void MessageBoxWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A notice closes itself 700 ms after it is shown.
+  if (session_.selfCloseMs() && !timer_.isActive()) timer_.start(session_.selfCloseMs());
+}
+
+void MessageBoxWindow::reject() {
+  if (session_.closed()) QDialog::reject();
+}
+
+void MessageBoxWindow::closeEvent(QCloseEvent* event) {
+  if (session_.closed()) QDialog::closeEvent(event);
+  else event->ignore();
 }
 
 MessageAnswer QtMessageBoxView::run(const MessageBoxRequest& request) {

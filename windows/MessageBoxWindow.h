@@ -32,6 +32,13 @@ class MessageBoxWindow : public QDialog {
   QLabel* siteLabel() const { return site_; }
   const QTimer& closeTimer() const { return timer_; }
 
+ protected:
+  // Only the set's buttons, or a notice's timer, close the box: not Escape, not the window
+  // manager. A set-1 box always answers ok.
+  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
   void layOut();
 

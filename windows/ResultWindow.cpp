@@ -87,7 +87,10 @@ ResultWindow::ResultWindow(Engine& engine, HintWindow& preview, int width)
       label->setFont(uiFont(12));
       label->setAlignment(kColumns[c].align);
       label->setAutoFillBackground(true);
-      label->setGeometry(pxRect(kColumns[c].left, kRowTop + r * (kRowHeight + kRowGap), kColumns[c].width, kRowHeight));
+      // Each label takes its row's gap too, half above and half below: the interface font's
+      // marks above the letters (the madda of آ) reach higher than a 285-twip label.
+      label->setGeometry(pxRect(kColumns[c].left, kRowTop + r * (kRowHeight + kRowGap) - kRowGap / 2,
+                                kColumns[c].width, kRowHeight + kRowGap));
       label->setProperty("row", r + 1);
       label->installEventFilter(this);
       label->hide();

@@ -108,6 +108,18 @@ TEST(MessageBoxWindowTest, ANoticeClosesItselfAfter700MsWithNoAnswer) {
   EXPECT_EQ(t.engine.state.messageAnswer, MessageAnswer::None);
 }
 
+TEST(MessageBoxWindowTest, OnlyItsButtonsCloseTheBox) {
+  MessageBoxWindow box(request(1), nullptr);
+  box.show();
+  QTest::keyClick(&box, Qt::Key_Escape);
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_FALSE(box.close());
+  EXPECT_TRUE(box.isVisible());
+  QTest::mouseClick(box.buttons().at(0), Qt::LeftButton);
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_EQ(box.session().answer(), MessageAnswer::Ok);
+}
+
 TEST(MessageBoxWindowTest, TheWebLabelOpensItsAddress) {
   testing::RecordingUrlOpener urls;
   MessageBoxWindow box(request(1), &urls);
