@@ -21,7 +21,7 @@ HintWindow::HintWindow(Engine& engine) : e_(engine), model_(engine) {
 
   auto* title = new QWidget(this);
   title->setObjectName(QStringLiteral("Title"));
-  title->setGeometry(0, 0, px(kWidth), px(kTitleHeight));
+  title->setGeometry(0, 0, px(kWidth), px(kTitleHeight));  // follows the window's width
   title->setAutoFillBackground(true);
   QPalette tp = title->palette();
   tp.setColor(QPalette::Window, QColor(0x2E, 0x5E, 0x6E));
@@ -76,16 +76,24 @@ void HintWindow::showText(const PreviewText& text) {
   const int w = width() - px(200);
   text_->document()->setTextWidth(w);
   text_->setFixedSize(w, static_cast<int>(text_->document()->size().height()) + 4);
+  text_->document()->setTextWidth(text_->viewport()->width());
   QTextCursor mark(text_->document());
   mark.setPosition(text.selectionStart);
   mark.setPosition(text.selectionStart + text.selectionLength, QTextCursor::KeepAnchor);
   text_->setTextCursor(mark);
 }
 
+void HintWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The title bar spans the window; the two write icons keep to its right end.
+  findChild<QWidget*>(QStringLiteral("Title"))->setFixedWidth(width());
+  findChild<QWidget*>(QStringLiteral("Im_selected"))->move(width() - px(900), px(35));
+  findChild<QWidget*>(QStringLiteral("Image1"))->move(width() - px(450), px(35));
+}
+
 bool HintWindow::showVerseBelow(const QRect& toolbar) {
   if (!model_.showVerse()) return false;
   setFixedWidth(toolbar.width());
-  text_->parentWidget()->findChild<QWidget*>(QStringLiteral("Title"))->setFixedWidth(toolbar.width());
   showText(model_.shown());
   setFixedHeight(text_->y() + text_->height() + px(200));
   move(toolbar.left(), toolbar.top() + toolbar.height() + px(50));

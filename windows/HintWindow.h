@@ -29,6 +29,9 @@ class HintWindow : public QWidget {
   QTextEdit* textBox() const { return text_; }
   std::function<void()> onMoved;  // a drag moved the preview
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void showText(const PreviewText& text);
 

@@ -140,6 +140,8 @@ TEST(HintWindowTest, ShowVerseBelowTheToolbarAndWriteTheSelectedWords) {
   EXPECT_EQ(hint.x(), bar.x());
   EXPECT_EQ(hint.y(), bar.y() + bar.height() + px(50));
   EXPECT_EQ(hint.width(), bar.width());
+  for (const char* icon : {"Image1", "Im_selected", "Image2"})
+    EXPECT_TRUE(hint.rect().contains(hint.findChild<QWidget*>(QString::fromLatin1(icon))->geometry())) << icon;
 
   // Nothing selected: the selection message, nothing written.
   QTextCursor none(hint.textBox()->document());
@@ -161,13 +163,19 @@ TEST(HintWindowTest, ShowVerseBelowTheToolbarAndWriteTheSelectedWords) {
   EXPECT_TRUE(contains(t.doc.noteText(NoteKind::Footnote, 1), u"الفاتحة:2"));
 }
 
-TEST(HintWindowTest, WriteWholeVerseIcon) {
+TEST(HintWindowTest, BelowANarrowToolbarItsIconsStayInsideAndWriteTheWholeVerse) {
   DesktopTestEngine t;
   t.withDefaultSettings();
-  t.desktop.topBar().showCentred();
+  TopBarWindow& bar = t.desktop.topBar();
+  bar.showCentred();
+  QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(px(5000), px(300)));  // narrowed to its title
   t.engine.state.CurrentSorah = u"الفاتحة";
   t.engine.state.CurrentAyah = 4;
   t.desktop.showPreview();
+  HintWindow& hint = t.desktop.preview();
+  EXPECT_EQ(hint.width(), px(2300));
+  for (const char* icon : {"Image1", "Im_selected", "Image2"})
+    EXPECT_TRUE(hint.rect().contains(hint.findChild<QWidget*>(QString::fromLatin1(icon))->geometry())) << icon;
   QTest::mouseClick(t.desktop.preview().findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
   EXPECT_TRUE(contains(t.doc.mainText(), testing::printedVerse(u"الفاتحة", 4)));
 }
