@@ -59,6 +59,8 @@ void Hotspot::setPicture(const QString& artworkName) {
   setPixmap(artwork(picture_, size()));
 }
 
+void Hotspot::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
 void Hotspot::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }

@@ -43,6 +43,7 @@ class Hotspot : public QLabel {
   void entered();
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;  // taken: a press on an icon drags nothing
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;

@@ -73,9 +73,8 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* 
     case TitleBarColour::Unchanged: break;
   }
   titleBar_->setPalette(bar);
-  auto* drag = new DragArea(titleBar_, this);
-  new DragArea(title_, this);
-  (void)drag;
+  // The title's label passes the pointer on to the bar: both drag the box.
+  new DragArea(titleBar_, this);
 
   message_ = new QLabel(toQString(replaceAll(request.text, u"\r\n", u"\n")), this);
   message_->setObjectName(QStringLiteral("MyMsg"));

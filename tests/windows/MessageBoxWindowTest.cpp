@@ -120,6 +120,14 @@ TEST(MessageBoxWindowTest, OnlyItsButtonsCloseTheBox) {
   EXPECT_EQ(box.session().answer(), MessageAnswer::Ok);
 }
 
+TEST(MessageBoxWindowTest, TheTitleDragsTheBox) {
+  MessageBoxWindow box(request(1), nullptr);
+  box.show();
+  const QPoint start = box.pos();
+  testing::drag(box.titleLabel(), Qt::LeftButton, QPoint(12, -7));
+  EXPECT_EQ(box.pos(), start + QPoint(12, -7));
+}
+
 TEST(MessageBoxWindowTest, TheWebLabelOpensItsAddress) {
   testing::RecordingUrlOpener urls;
   MessageBoxWindow box(request(1), &urls);

@@ -108,6 +108,16 @@ TEST(ResultWindowTest, ThePointerOverARowHighlightsItAndShowsItsVerseBeside) {
             QString::fromStdU16String(trimBlanks(splitResultItem(t.engine.main.LSorah[4]).verse)));
 }
 
+TEST(ResultWindowTest, DraggingTheTitleCarriesThePreviewAlong) {
+  DesktopTestEngine t;
+  ResultWindow& w = searchFor(t, u"الرحيم");
+  hover(w.rowLabel("ReVerse", 2));
+  HintWindow& hint = t.desktop.preview();
+  testing::drag(w.findChild<QWidget*>(QStringLiteral("Picture3")), Qt::LeftButton, QPoint(-40, 25));
+  EXPECT_EQ(hint.y(), w.y());
+  EXPECT_EQ(hint.x() + hint.width() + px(200), w.x());
+}
+
 TEST(ResultWindowTest, CloseIconClosesThePreviewAndTheList) {
   DesktopTestEngine t;
   ResultWindow& w = searchFor(t, u"الرحيم");

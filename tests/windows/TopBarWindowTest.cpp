@@ -207,6 +207,22 @@ TEST(TopBarWindowTest, HoverMarkerFramesTheIconUnderThePointerAndLeavesOverTheBo
   EXPECT_GE(left->x(), bar.width());
 }
 
+TEST(TopBarWindowTest, TheLeftButtonDragsTheToolbarTheRightButtonDoesNot) {
+  DesktopTestEngine t;
+  TopBarWindow& bar = t.desktop.topBar();
+  bar.showCentred();
+  int moves = 0;
+  bar.onMoved = [&] { ++moves; };
+  const QPoint start = bar.pos();
+  testing::drag(&bar, Qt::RightButton, QPoint(30, 20));
+  EXPECT_EQ(bar.pos(), start);
+  testing::drag(&bar, Qt::LeftButton, QPoint(30, 20));
+  EXPECT_EQ(bar.pos(), start + QPoint(30, 20));
+  EXPECT_EQ(moves, 1);  // the settings window follows
+  testing::drag(bar.spot("Im_Select0"), Qt::LeftButton, QPoint(30, 20));  // an icon is no handle
+  EXPECT_EQ(bar.pos(), start + QPoint(30, 20));
+}
+
 TEST(TopBarWindowTest, StyleIconAppliesItsStyleToTheSelection) {
   DesktopTestEngine t;
   t.withDefaultSettings();

@@ -1,6 +1,8 @@
 // A test engine whose windows are the desktop's, drawn offscreen.
 #pragma once
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -25,5 +27,21 @@ inline bool isQuietToolWindow(const QWidget& w) {
 }
 
 inline QColor background(const QWidget& w) { return w.palette().color(w.backgroundRole()); }
+
+}  // namespace zeloran::testing
+
+namespace zeloran::testing {
+
+// Presses `button` on `handle`, moves the pointer by `by` with the button held, releases.
+inline void drag(QWidget* handle, Qt::MouseButton button, QPoint by) {
+  const QPoint local(5, 5);
+  const QPoint global = handle->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+  QApplication::sendEvent(handle, &press);
+  QMouseEvent move(QEvent::MouseMove, local + by, global + by, Qt::NoButton, button, Qt::NoModifier);
+  QApplication::sendEvent(handle, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, local + by, global + by, button, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &release);
+}
 
 }  // namespace zeloran::testing
