@@ -8,6 +8,7 @@
 
 #include "app/Engine.h"
 #include "app/SettingsFolder.h"
+#include "desktop/StartUp.h"
 #include "desktop/WordSessionFactory.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/QtClipboard.h"
@@ -71,16 +72,8 @@ int main(int argc, char** argv) {
   DesktopWindows windows(engine, topmost);
   engine.ports.windows = &windows;
 
-  // The command engine's load: tracking paused, the settings loaded, the toolbar created
-  // hidden, one search that finds nothing, then the word processor check.
-  engine.state.SettingsLoading = true;
-  engine.state.TrackingState = 2;
   TopBarWindow& bar = windows.topBar();
   bar.onQuit = [] { QCoreApplication::exit(0); };
-  engine.styles.LoadIt();
-  engine.main.Text1 = u"النوفري";
-  engine.main.Command1();
-
   QTimer timer2;
   timer2.setInterval(500);
   QObject::connect(&timer2, &QTimer::timeout, [&] {
@@ -89,12 +82,10 @@ int main(int argc, char** argv) {
   });
   timer2.start();
 
-  if (!engine.CheckWordReady()) {
+  if (!desktop::startUp(engine, windows)) {
     // The start window comes later; until then a plain notice.
     plainBox.show(u"لا يوجد مستند مفتوح", u"زيلوران");
     return 1;
   }
-  engine.main.StartIt();
-  bar.showCentred();
   return app.exec();
 }
