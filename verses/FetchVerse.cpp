@@ -19,8 +19,8 @@ VerseLookup readVerse(Engine& e, const Text& sura, int32_t verse, VerseRecord& r
   }
 }
 
-void tellHandScriptMissing(Engine& e) {
-  if (e.main.HandScriptMissingTold) return;
+void tellIfNoGlyphText(Engine& e, const VerseRecord& row) {
+  if (!e.topBar.Check_Hand_Search || !trimBlanks(row.OthManiHand).empty() || e.main.HandScriptMissingTold) return;
   e.main.HandScriptMissingTold = true;
   e.ShowMessageBox(u"تنبيه", kHandScriptMissing, 1, 0);
 }
@@ -29,9 +29,8 @@ void typeVerse(Engine& e, const VerseRecord& row) {
   WordSession& w = e.word();
   // Without glyph text for the verse the hand-written script would write nothing between
   // the brackets; the printed script keeps the verse.
-  const bool glyphs = !trimBlanks(row.OthManiHand).empty();
-  if (e.topBar.Check_Hand_Search && !glyphs) tellHandScriptMissing(e);
-  const bool hand = e.topBar.Check_Hand_Search && glyphs;
+  tellIfNoGlyphText(e, row);
+  const bool hand = e.topBar.Check_Hand_Search && !trimBlanks(row.OthManiHand).empty();
   // A block types the blank after this verse in the same style.
   e.main.LastVerseStyle = hand ? u"حفص:آية:يدوي" : u"حفص:آية:نصي";
   w.setSelectionStyle(e.main.LastVerseStyle);

@@ -19,10 +19,11 @@ enum class VerseLookup { Found, NotFound, Unreadable };
 VerseLookup readVerse(Engine& engine, const Text& sura, int32_t verse, VerseRecord& row);
 
 // Told once in a run when the hand-written script is asked for and the verse database has
-// no glyph text for it: the verse is then written in the printed script.
+// no glyph text for the verse: it is then written in the printed script. Callers that read
+// the verse before typing anything tell it then, not between a bracket and the verse.
 inline const Text kHandScriptMissing =
     u"الخط اليدوي غير متاح: قاعدة الآيات لا تحوي نص خطوط المصحف، فتُكتب الآيات بالخط المطبوع";
-void tellHandScriptMissing(Engine& engine);
+void tellIfNoGlyphText(Engine& engine, const VerseRecord& row);
 
 // Types a verse read by readVerse at the insertion point, in the printed or the hand-written
 // script as the toolbar says. A verse with no glyph text is typed in the printed script.

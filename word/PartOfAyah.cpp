@@ -49,8 +49,7 @@ void MainForm::PartOfAyah() {
   PartHandFont = row.OthManiFont;
 
   // As for a whole verse, a verse with no glyph text is written in the printed script.
-  const bool noGlyphs = trimBlanks(row.OthManiHand).empty();
-  if (e_.topBar.Check_Hand_Search && !noGlyphs) s.PartUsesTypedText = false;
+  if (e_.topBar.Check_Hand_Search && !trimBlanks(row.OthManiHand).empty()) s.PartUsesTypedText = false;
   PartVerseText = preparePartVerseText(s.PartUsesTypedText ? row.OthHafsText : row.OthManiHand);
 
   auto place = locatePart(row.Stops, Text1, s.PartUsesTypedText, e_.styles.Check8 != 0);
@@ -59,7 +58,7 @@ void MainForm::PartOfAyah() {
   constexpr std::size_t kMost = std::numeric_limits<uint8_t>::max();
   if (!place || place->start > kMost || place->count > kMost) return refusePart(e_, kWordsNotInVerse);
   // Told only when the part is about to be written, not before a refusal.
-  if (e_.topBar.Check_Hand_Search && noGlyphs) tellHandScriptMissing(e_);
+  tellIfNoGlyphText(e_, row);
   PartStart = static_cast<uint8_t>(place->start);
   PartCount = static_cast<uint8_t>(place->count);
   WritePartOfAyah();

@@ -66,6 +66,7 @@ void MainForm::Range() {
   const VerseLookup found = readVerse(e_, s.CommandSorah, static_cast<int32_t>(first), firstVerse);
   if (found == VerseLookup::Unreadable) tellVerseUnreadable(e_);
   if (found == VerseLookup::NotFound) refuseRequest(e_, kSuraEnded);
+  if (found == VerseLookup::Found) tellIfNoGlyphText(e_, firstVerse);
   if (found == VerseLookup::Found) {
     runWithRecovery(e_, verseRecovery(u"زيلوران: آيات", true), [&] {
       WordSession& w = e_.word();

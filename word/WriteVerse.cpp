@@ -50,6 +50,7 @@ void MainForm::WriteAyah() {
       e_.topBar.Check_ManualSearch = false;
       return;
     }
+    tellIfNoGlyphText(e_, row);
   }
 
   const bool ownBrackets = !InRange && !e_.topBar.Check_All_Sorah && !e_.topBar.Check_Range;

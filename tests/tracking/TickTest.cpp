@@ -340,8 +340,34 @@ TEST_F(LoopTest, AToolbarRequestRefusedForThePageFontsIsAskedOnce) {
 // The verse database holds no glyph text: asked for by hand, verses are written in the
 // printed script, the user is told once in the run, and the blanks between the verses of a
 // block take the style of the printed verse before them.
+// Records what the document held when each box was shown.
+class DocumentAtMessage : public MessageBoxView {
+ public:
+  explicit DocumentAtMessage(const MemoryDocument& doc) : doc_(doc) {}
+  std::vector<Text> documents;
+  MessageAnswer run(const MessageBoxRequest&) override {
+    documents.push_back(doc_.mainText());
+    return MessageAnswer::Ok;
+  }
+
+ private:
+  const MemoryDocument& doc_;
+};
+
 TEST_F(LoopTest, TheHandWrittenScriptWithoutGlyphTextIsToldOnceAndWrittenPrinted) {
   t.engine.state.HandFontsInstalled = t.engine.state.PageFontsLoaded = true;
+  for (const Text& command : {Text(u"الفاتحة:1 يدوي"), Text(u"الفاتحة:1-3 يدوي")}) {
+    TestEngine e;
+    e.withDefaultSettings();
+    e.engine.main.StartIt();
+    e.engine.state.HandFontsInstalled = e.engine.state.PageFontsLoaded = true;
+    DocumentAtMessage box(e.doc);
+    e.engine.ports.messageBox = &box;
+    e.doc.typeText(command);
+    e.clipboard.text = command;
+    e.engine.main.Timer2();
+    EXPECT_EQ(box.documents, std::vector<Text>{command}) << "told before anything is typed";
+  }
   copyInEditor(u"الفاتحة:1-3 يدوي");
   tick();
   t.doc.typeParagraph();
