@@ -14,7 +14,8 @@ namespace {
 
 using namespace zeloran;
 
-constexpr size_t kMaxCommands = 8;
+// Three whole long suras stay well inside the second an input may take under the sanitizers.
+constexpr size_t kMaxCommands = 3;
 constexpr int kMaxTicksPerCommand = 4;
 
 void copyAndTick(testing::TestEngine& t, const Text& command, bool first) {
