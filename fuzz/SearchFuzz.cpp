@@ -44,14 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Text matched = matchedSearchText(padded, check9);
     // The input against its own pieces, both ways, and against its normalised forms.
     const size_t half = text.size() / 2;
-    const TextView pieces[] = {TextView(text).substr(0, half), TextView(text).substr(half), normalised, plain};
+    const TextView pieces[] = {TextView(text).substr(0, half), TextView(text).substr(half), normalised, plain, matched};
     for (TextView needle : pieces) {
       fuzz::require(FoldedMatcher(needle).foundIn(text) == plainFoldedSearch(text, needle),
                     "the folded matcher disagrees with the plain folded search");
       fuzz::require(FoldedMatcher(text).foundIn(needle) == plainFoldedSearch(needle, text),
                     "the folded matcher disagrees with the plain folded search");
     }
-    (void)matched;
   }
   // The program searches only a text the acceptance check lets through.
   const Text searched = wordPathText(normaliseCommand(text, check8)).searchText;
