@@ -1,7 +1,9 @@
 // A copied command through the whole copy-tracking loop into the in-memory document. Each
 // line of the input is typed in the document, selected and copied with the editor in front,
-// and the loop ticks until it has handled it, as the command line runs its commands. The
-// document's .docx parts and its JSON must come out well-formed.
+// and the loop ticks until it has handled it, as the command line runs its commands. A first
+// byte 0x10-0x1F sets the toolbar's modes first (its low bits: 1 part of a verse, 2 the
+// hand-written script, 4 a single result previewed, 8 the hand-written fonts installed and
+// loaded). The document's .docx parts and its JSON must come out well-formed.
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -40,6 +42,12 @@ void copyAndTick(testing::TestEngine& t, const Text& command, bool first) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  unsigned modes = 0;
+  if (size > 0 && data[0] >= 0x10 && data[0] <= 0x1F) {
+    modes = data[0] - 0x10;
+    ++data;
+    --size;
+  }
   const Text input = fuzz::edgeText(data, size);
   if (!fuzz::wellFormed(input)) return -1;
   const std::vector<Text> commands = split(input, u"\n");
@@ -47,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   testing::TestEngine t;
   t.withDefaultSettings();
+  t.engine.topBar.Check_PartOfAyah = modes & 1;
+  t.engine.topBar.Check_Hand_Search = modes & 2;
+  t.engine.topBar.Check_custum = modes & 4;
+  t.engine.state.HandFontsInstalled = t.engine.state.PageFontsLoaded = modes & 8;
   t.engine.main.StartIt();
   for (size_t i = 0; i < commands.size(); ++i) copyAndTick(t, commands[i], i == 0);
 
