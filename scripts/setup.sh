@@ -12,6 +12,8 @@ apt_packages=(
   libreoffice-writer libreoffice-gtk3 libreoffice-dev
   fonts-hosny-amiri
   xvfb openbox xdotool xclip x11-utils imagemagick poppler-utils python3-fonttools
+  # the sanitizer build and the fuzz targets: clang with libFuzzer, its symbolizer, an XML parser
+  clang-14 libclang-rt-14-dev llvm-14 libexpat1-dev
 )
 command -v node >/dev/null 2>&1 || apt_packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || apt_packages+=(npm)

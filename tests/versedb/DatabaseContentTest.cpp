@@ -52,7 +52,8 @@ TEST_F(VerseDatabaseContent, OneRowPerVerseInMushafOrderWithNamesAsWritersTypeTh
       {1, u"الفاتحة"}, {2, u"البقرة"},  {3, u"آل عمران"}, {14, u"إبراهيم"}, {34, u"سبأ"},
       {76, u"الإنسان"}, {78, u"النبأ"}, {82, u"الانفطار"}, {84, u"الانشقاق"}, {114, u"الناس"}};
   for (const auto& [sura, name] : expected) {
-    auto it = std::find_if(rows_->begin(), rows_->end(), [&](const NumberedVerse& v) { return v.sura == sura; });
+    const int wanted = sura;  // a structured binding cannot be captured before clang 16
+    auto it = std::find_if(rows_->begin(), rows_->end(), [wanted](const NumberedVerse& v) { return v.sura == wanted; });
     ASSERT_NE(it, rows_->end());
     EXPECT_EQ(toUtf8(it->row.sorah), toUtf8(name)) << "sura " << sura;
   }
