@@ -8,10 +8,10 @@ apt_packages=(
   build-essential cmake ninja-build pkg-config git ccache
   libsqlite3-dev sqlite3 libzip-dev zip unzip nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libreoffice-writer libreoffice-gtk3 libreoffice-dev
   fonts-hosny-amiri
-  xvfb openbox xdotool xclip poppler-utils python3-fonttools
+  xvfb openbox xdotool xclip x11-utils imagemagick poppler-utils python3-fonttools
 )
 command -v node >/dev/null 2>&1 || apt_packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || apt_packages+=(npm)
