@@ -147,6 +147,13 @@ bool DesktopHarness::waitForProgramWindows(size_t count) {
   return waitFor([&] { return visibleProgramWindows() >= count; }, 10s);
 }
 
+void DesktopHarness::pressOkOfMessageBox() {
+  // The newest of the program's windows is the message box; its button is 27 pixels above
+  // its foot.
+  run("eval $(xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --class zeloran | tail -1)); "
+      "xdotool mousemove --window $WINDOW $((WIDTH / 2)) $((HEIGHT - 27)) click 1");
+}
+
 bool DesktopHarness::activate(const std::string& windowClass) {
   std::string id = run("xdotool search --onlyvisible --class " + windowClass + " | head -1");
   if (id.empty()) return false;

@@ -51,6 +51,8 @@ class DesktopHarness {
   // The program's windows on screen (the toolbar, a message box, the results window).
   size_t visibleProgramWindows();
   bool waitForProgramWindows(size_t count);
+  // Clicks the button of the program's message box (one button, centred at its foot).
+  void pressOkOfMessageBox();
   // Activates the first visible window whose class matches; true when one was found.
   bool activate(const std::string& windowClass);
   // The document as JSON once `ready` holds for it, or its last state after `limit`.
