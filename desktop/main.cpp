@@ -1,5 +1,6 @@
-// The desktop program: the start-up order, the toolbar shown by the start-work action, the
-// copy-tracking loop ticking every 500 ms. Options are for scripts and tests only.
+// The desktop program: the start-up order with the writer's office as the word processor, the
+// toolbar shown by the start-work action, the copy-tracking loop ticking every 500 ms and at
+// once on every copy. Options are for scripts and tests only.
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
@@ -8,14 +9,16 @@
 
 #include "app/Engine.h"
 #include "app/SettingsFolder.h"
+#include "desktop/OfficeTracking.h"
 #include "desktop/StartUp.h"
-#include "desktop/WordSessionFactory.h"
+#include "platform/linux/FontconfigCatalogue.h"
 #include "platform/qt/DesktopServices.h"
-#include "platform/qt/QtClipboard.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/DesktopWindows.h"
 #include "windows/MessageBoxWindow.h"
 #include "windows/TopBarWindow.h"
+#include "word/Writer.h"
+#include "word/writer/WriterSession.h"
 
 namespace fs = std::filesystem;
 using namespace zeloran;
@@ -24,6 +27,7 @@ namespace {
 
 struct Options {
   fs::path database, settings;
+  std::string officePipe;  // empty: the user's own pipe
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -31,6 +35,7 @@ bool parse(int argc, char** argv, Options& o) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--settings-dir") && hasValue) o.settings = argv[++i];
     else if (!std::strcmp(argv[i], "--db") && hasValue) o.database = argv[++i];
+    else if (!std::strcmp(argv[i], "--office-pipe") && hasValue) o.officePipe = argv[++i];
     else return false;
   }
   return true;
@@ -43,7 +48,7 @@ int main(int argc, char** argv) {
   app.setLayoutDirection(Qt::RightToLeft);
   Options o;
   if (!parse(argc, argv, o)) {
-    std::cerr << "usage: zeloran [--settings-dir DIR] [--db FILE]\n";
+    std::cerr << "usage: zeloran [--settings-dir DIR] [--office-pipe NAME] [--db FILE]\n";
     return 2;
   }
   if (o.database.empty()) o.database = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "data" / "MizanorTextAndHand.db";
@@ -55,15 +60,19 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  desktop::WordConnection word = desktop::connectWordProcessor();
-  QtClipboard clipboard;
+  // The writer's office on this user's pipe: a running office is asked to listen there, but
+  // none is started behind the writer's back.
+  WriterSession word(WriterOptions{o.officePipe, true, false});
+  desktop::OfficeTracking tracking(app, o.officePipe, word.windowTitleMarker());
+  FontconfigCatalogue fonts;
   QtUrlOpener urls;
   QtTopmost topmost;
   QtMessageBoxView messageBox(&urls, &topmost);
   Ports ports;
-  ports.word = word.session.get();
-  ports.clipboard = &clipboard;
-  ports.foreground = word.foreground.get();
+  ports.word = &word;
+  ports.clipboard = &tracking.clipboard();
+  ports.foreground = &tracking.foreground();
+  ports.fonts = &fonts;
   ports.messageBox = &messageBox;
   ports.plainBox = &plainBox;
   ports.urls = &urls;
@@ -74,18 +83,31 @@ int main(int argc, char** argv) {
 
   TopBarWindow& bar = windows.topBar();
   bar.onQuit = [] { QCoreApplication::exit(0); };
+  auto tick = [&] {
+    engine.main.Timer2();
+    bar.refresh();
+  };
   QTimer timer2;
   timer2.setInterval(500);
   QObject::connect(&timer2, &QTimer::timeout, [&] {
-    engine.main.Timer2();
-    bar.refresh();
+    tracking.keepUp();
+    tick();
   });
   timer2.start();
+  tracking.onCopied = tick;
+  tracking.onGone = [&] {
+    // The session lets go of the office that went away, so that the next copy reaches the
+    // next office on the pipe.
+    engine.CheckWordReady();
+    writer::Recovery message = writer::verseRecovery({}, false);
+    engine.ShowMessageBox(message.goneTitle, message.goneText, 1, 0);
+  };
 
   if (!desktop::startUp(engine, windows)) {
     // The start window comes later; until then a plain notice.
     plainBox.show(u"لا يوجد مستند مفتوح", u"زيلوران");
     return 1;
   }
+  tracking.attach();
   return app.exec();
 }

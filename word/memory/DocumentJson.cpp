@@ -1,8 +1,8 @@
 // The JSON dump of a memory document, for tests and the command line.
 #include <nlohmann/json.hpp>
 
+#include "word/memory/DocumentJson.h"
 #include "word/memory/DocxParts.h"
-#include "word/memory/MemoryDocument.h"
 
 namespace zeloran {
 namespace {
@@ -41,7 +41,7 @@ json fontValue(const FontValue& value) {
 
 class Dumper {
  public:
-  explicit Dumper(const MemoryDocument& doc) : doc_(doc) {}
+  explicit Dumper(const DocumentSnapshot& doc) : doc_(doc) {}
 
   json paragraphs(const std::vector<Paragraph>& paragraphs) const {
     json list = json::array();
@@ -53,16 +53,16 @@ class Dumper {
     return list;
   }
 
-  json notes(NoteKind kind) const {
+  json notes(const std::vector<NoteSnapshot>& notes) const {
     json list = json::array();
-    for (const Note& note : kind == NoteKind::Footnote ? doc_.footnotes() : doc_.endnotes())
-      list.push_back({{"number", doc_.noteNumber(kind, note.id)}, {"paragraphs", paragraphs(note.paragraphs)}});
+    for (const NoteSnapshot& note : notes)
+      list.push_back({{"number", note.number}, {"paragraphs", paragraphs(note.paragraphs)}});
     return list;
   }
 
   json styles() const {
     json list = json::array();
-    for (const StyleDefinition& style : doc_.styles()) {
+    for (const StyleDefinition& style : doc_.styles) {
       json font = json::object();
       for (const auto& [property, value] : style.font) font[fontPropertyName(property)] = fontValue(value);
       list.push_back({{"name", docx::xmlSafeUtf8(style.name)}, {"type", style.type}, {"font", std::move(font)}});
@@ -77,34 +77,50 @@ class Dumper {
                 {"font_bi", docx::xmlSafeUtf8(effectiveFontBi(run))}};
     if (run.note != NoteKind::None) {
       out["note"] = run.note == NoteKind::Footnote ? "footnote" : "endnote";
-      out["number"] = doc_.noteNumber(run.note, run.noteId);
+      out["number"] = noteNumber(run.note, run.noteId);
     }
     return out;
+  }
+
+  int noteNumber(NoteKind kind, int id) const {
+    for (const NoteSnapshot& note : kind == NoteKind::Footnote ? doc_.footnotes : doc_.endnotes)
+      if (note.id == id) return note.number;
+    return 0;
   }
 
   // The direct font, else the style's complex-script font.
   Text effectiveFontBi(const Run& run) const {
     if (!run.fontBi.empty()) return run.fontBi;
-    if (const StyleDefinition* style = doc_.style(run.style)) {
-      auto it = style->font.find(FontProperty::NameBi);
-      if (it != style->font.end())
+    for (const StyleDefinition& style : doc_.styles) {
+      if (style.name != run.style) continue;
+      auto it = style.font.find(FontProperty::NameBi);
+      if (it != style.font.end())
         if (const Text* name = std::get_if<Text>(&it->second)) return *name;
     }
     return Text();
   }
 
-  const MemoryDocument& doc_;
+  const DocumentSnapshot& doc_;
 };
 
 }  // namespace
 
-std::string MemoryDocument::toJson() const {
-  Dumper dumper(*this);
-  json out = {{"paragraphs", dumper.paragraphs(paragraphs())},
-              {"footnotes", dumper.notes(NoteKind::Footnote)},
-              {"endnotes", dumper.notes(NoteKind::Endnote)},
+std::string documentJson(const DocumentSnapshot& document) {
+  Dumper dumper(document);
+  json out = {{"paragraphs", dumper.paragraphs(document.paragraphs)},
+              {"footnotes", dumper.notes(document.footnotes)},
+              {"endnotes", dumper.notes(document.endnotes)},
               {"styles", dumper.styles()}};
   return out.dump(2);
+}
+
+std::string MemoryDocument::toJson() const {
+  DocumentSnapshot snapshot{paragraphs(), {}, {}, styles()};
+  for (NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote})
+    for (const Note& note : kind == NoteKind::Footnote ? footnotes() : endnotes())
+      (kind == NoteKind::Footnote ? snapshot.footnotes : snapshot.endnotes)
+          .push_back({note.id, noteNumber(kind, note.id), note.paragraphs});
+  return documentJson(snapshot);
 }
 
 }  // namespace zeloran

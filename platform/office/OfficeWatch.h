@@ -1,0 +1,50 @@
+// Copy tracking through the writer's office itself: the office's clipboard listener gives
+// each copied text at once, and the office's active top window tells whether a Writer
+// document is in front. Both work alike under X11 and Wayland, where no X11 tool can see
+// the office's windows.
+//
+// The copied text is read inside the listener's callback, on the office's own thread:
+// reading another program's clipboard through the office from one of our threads aborted
+// the office under gtk3. The callback hands the text on and touches nothing else; the
+// interface thread takes it from there.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Text.h"
+
+namespace zeloran::office {
+
+class OfficeWatch {
+ public:
+  // `copied` runs on a thread of the office bridge, never the interface thread.
+  OfficeWatch(std::string pipeName, std::function<void(Text)> copied);
+  ~OfficeWatch();
+  OfficeWatch(const OfficeWatch&) = delete;
+  OfficeWatch& operator=(const OfficeWatch&) = delete;
+
+  // Connects to the office on the pipe and listens to its clipboard; true when listening.
+  // Starts no office and asks none to listen: the word-processor session does that.
+  bool attach();
+  // False once the office has gone away; the watch then lets go of it, and a later attach()
+  // finds the next office on the same pipe.
+  bool alive();
+  bool attached() const;
+
+  // The title of the office's frame whose window is active, when it is a Writer document,
+  // carrying `marker` ("LibreOffice Writer"); empty while another program (or another kind of
+  // office window, such as a dialog) is in front.
+  Text activeWriterTitle(const Text& marker);
+
+  // Puts plain text on the clipboard through the office.
+  void setText(const Text& text);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zeloran::office

@@ -1,0 +1,212 @@
+#include "desktop/DesktopHarness.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "word/writer/OfficeProcess.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace zeloran::testing {
+namespace {
+
+std::string tempFolder(const char* name) {
+  std::string folder = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+  if (!mkdtemp(folder.data())) return {};
+  return folder;
+}
+
+// A display number no other X server on the machine holds.
+int freeDisplay() {
+  for (int n = 140 + getpid() % 50; n < 260; ++n)
+    if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) return n;
+  return -1;
+}
+
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
+void end(pid_t& pid) {
+  if (pid > 0) office::endProcess(pid);
+  pid = 0;
+}
+
+std::string runs(const nlohmann::json& paragraphs) {
+  std::string text;
+  for (const auto& paragraph : paragraphs) {
+    for (const auto& run : paragraph["runs"]) text += run["text"].get<std::string>();
+    text += "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+DesktopHarness::DesktopHarness() {
+  for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool"})
+    if (!fs::exists(tool)) problem_ = std::string(tool) + " is not installed";
+  if (!problem_.empty()) return;
+  int n = freeDisplay();
+  display_ = ":" + std::to_string(n);
+  xserver_ = office::spawn({"/usr/bin/Xvfb", display_, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+  if (!waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s)) {
+    problem_ = "Xvfb did not start on " + display_;
+    return;
+  }
+  setenv("DISPLAY", display_.c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("QT_QPA_PLATFORM");  // the program shows its windows on this display
+  windowManager_ = office::spawn({"/usr/bin/openbox"});
+  pipe_ = "zeloran_desktop_test_" + std::to_string(getpid());
+  settings_ = tempFolder("zeloran-settings");
+}
+
+DesktopHarness::~DesktopHarness() {
+  end(program_);
+  writer_.reset();
+  endOffice();
+  end(windowManager_);
+  end(xserver_);
+  std::error_code ec;
+  if (!settings_.empty()) fs::remove_all(settings_, ec);
+}
+
+bool DesktopHarness::startOffice() {
+  profile_ = tempFolder("zeloran-office");
+  // Plain X11: a visible gtk3 office under Xvfb froze on the program's first write (its main
+  // thread blocked writing to the X server while holding the office's lock).
+  setenv("SAL_USE_VCLPLUGIN", "gen", 1);
+  auto start = [&] {
+    return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
+                          "--writer", "--accept=" + office::acceptString(pipe_),
+                          "-env:UserInstallation=file://" + profile_});
+  };
+  office_ = start();
+  writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
+  bool reached = waitFor(
+      [&] {
+        // The first start with a new profile ends asking to be started again.
+        int status = 0;
+        if (waitpid(office_, &status, WNOHANG) == office_) office_ = start();
+        try {
+          writer_->requireActiveDocument();
+          return true;
+        } catch (const WordError&) {
+          return false;
+        }
+      },
+      60s);
+  if (!reached) problem_ = "no visible Writer document on " + pipe_;
+  return reached && waitFor([&] { return activate("libreoffice-writer"); }, 20s);
+}
+
+void DesktopHarness::endOffice() {
+  writer_.reset();
+  end(office_);
+  std::error_code ec;
+  if (!profile_.empty()) fs::remove_all(profile_, ec);
+  profile_.clear();
+}
+
+bool DesktopHarness::startProgram() {
+  program_ = office::spawn({ZELORAN_DESKTOP_PATH, "--settings-dir", settings_, "--office-pipe", pipe_});
+  // The toolbar on screen: the start-up order has run and the loop is live.
+  return waitFor([&] { return !run("xdotool search --onlyvisible --class zeloran").empty(); }, 15s);
+}
+
+DesktopProcess::~DesktopProcess() {
+  if (pid_ > 0) office::endProcess(pid_);
+}
+
+DesktopProcess DesktopHarness::startWindow(const std::vector<std::string>& argv, const std::string& windowClass) {
+  DesktopProcess process(office::spawn(argv));
+  waitFor([&] { return !run("xdotool search --onlyvisible --class " + windowClass).empty(); }, 10s);
+  return process;
+}
+
+size_t DesktopHarness::visibleProgramWindows() {
+  std::string ids = run("xdotool search --onlyvisible --class zeloran");
+  return ids.empty() ? 0 : static_cast<size_t>(std::count(ids.begin(), ids.end(), '\n')) + 1;
+}
+
+bool DesktopHarness::waitForProgramWindows(size_t count) {
+  return waitFor([&] { return visibleProgramWindows() >= count; }, 10s);
+}
+
+void DesktopHarness::pressOkOfMessageBox() {
+  // The newest of the program's windows is the message box; its button is 27 pixels above
+  // its foot.
+  run("eval $(xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --class zeloran | tail -1)); "
+      "xdotool mousemove --window $WINDOW $((WIDTH / 2)) $((HEIGHT - 27)) click 1");
+}
+
+bool DesktopHarness::activate(const std::string& windowClass) {
+  std::string id = run("xdotool search --onlyvisible --class " + windowClass + " | head -1");
+  if (id.empty()) return false;
+  run("xdotool windowactivate --sync " + id + " 2>/dev/null");
+  return true;
+}
+
+void DesktopHarness::typeSelectAndCopy(const Text& command) {
+  writer_->wholeStory();
+  writer_->typeText(command);
+  writer_->homeKey(MoveUnit::Line, true);
+  activate("libreoffice-writer");
+  run("xdotool key --clearmodifiers ctrl+c");
+}
+
+std::string DesktopHarness::waitForDocument(const std::function<bool(const std::string&)>& ready,
+                                            std::chrono::milliseconds limit) {
+  // Read seldom: a reading holds the office's lock for many calls, and reading in a tight
+  // loop starves the program's own calls into the office.
+  auto until = std::chrono::steady_clock::now() + limit;
+  std::string json;
+  do {
+    std::this_thread::sleep_for(300ms);
+    json = writer_->toJson();
+  } while (!ready(json) && std::chrono::steady_clock::now() < until);
+  return json;
+}
+
+std::string DesktopHarness::run(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+  }
+  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
+  return output;
+}
+
+std::string bodyText(const std::string& documentJson) {
+  return runs(nlohmann::json::parse(documentJson)["paragraphs"]);
+}
+
+std::string footnoteText(const std::string& documentJson, size_t index) {
+  auto notes = nlohmann::json::parse(documentJson)["footnotes"];
+  if (index >= notes.size()) return {};
+  std::string text = runs(notes[index]["paragraphs"]);
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+size_t footnoteCount(const std::string& documentJson) {
+  return nlohmann::json::parse(documentJson)["footnotes"].size();
+}
+
+}  // namespace zeloran::testing

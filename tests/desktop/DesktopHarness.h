@@ -1,0 +1,75 @@
+// What the desktop program's end-to-end tests run it in: a private X server with a window
+// manager, a visible Writer with a private profile and a pipe of its own, and the program
+// itself on that pipe. Everything is started here and ended by its process id.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "word/writer/WriterSession.h"
+
+namespace zeloran::testing {
+
+// A program started on the harness's display, ended by its process id with this object.
+class DesktopProcess {
+ public:
+  explicit DesktopProcess(pid_t pid) : pid_(pid) {}
+  ~DesktopProcess();
+  DesktopProcess(DesktopProcess&& other) noexcept : pid_(other.pid_) { other.pid_ = 0; }
+  DesktopProcess(const DesktopProcess&) = delete;
+  DesktopProcess& operator=(const DesktopProcess&) = delete;
+
+ private:
+  pid_t pid_;
+};
+
+class DesktopHarness {
+ public:
+  DesktopHarness();
+  ~DesktopHarness();
+
+  // Empty when everything runs; else why not.
+  const std::string& problem() const { return problem_; }
+  WriterSession& writer() { return *writer_; }
+  const std::string& display() const { return display_; }
+  const std::string& pipe() const { return pipe_; }
+
+  // A visible Writer with a new document on the pipe; true once the test's session reaches it.
+  bool startOffice();
+  void endOffice();
+  bool startProgram();
+  // Another program's window on the display, once it is visible.
+  DesktopProcess startWindow(const std::vector<std::string>& argv, const std::string& windowClass);
+
+  // Replaces the document's text with the command, selects it, and presses Ctrl+C in Writer.
+  void typeSelectAndCopy(const Text& command);
+  // The program's windows on screen (the toolbar, a message box, the results window).
+  size_t visibleProgramWindows();
+  bool waitForProgramWindows(size_t count);
+  // Clicks the button of the program's message box (one button, centred at its foot).
+  void pressOkOfMessageBox();
+  // Activates the first visible window whose class matches; true when one was found.
+  bool activate(const std::string& windowClass);
+  // The document as JSON once `ready` holds for it, or its last state after `limit`.
+  std::string waitForDocument(const std::function<bool(const std::string&)>& ready,
+                              std::chrono::milliseconds limit = std::chrono::seconds(8));
+  // Runs a command with the harness's display; its standard output.
+  std::string run(const std::string& command);
+
+ private:
+  std::string problem_, display_, pipe_, profile_, settings_;
+  pid_t xserver_ = 0, windowManager_ = 0, office_ = 0, program_ = 0;
+  std::unique_ptr<WriterSession> writer_;
+};
+
+// The body text and the footnotes of a document JSON, as a reader sees them.
+std::string bodyText(const std::string& documentJson);
+std::string footnoteText(const std::string& documentJson, size_t index);
+size_t footnoteCount(const std::string& documentJson);
+
+}  // namespace zeloran::testing

@@ -1,0 +1,76 @@
+#include "office/OfficeTestSupport.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "support/TestEngine.h"
+#include "word/writer/OfficeProcess.h"
+
+namespace zeloran::testing {
+namespace {
+
+struct Office {
+  std::unique_ptr<office::PrivateOffice> process;
+  std::unique_ptr<WriterSession> session;
+  std::string problem;
+};
+
+Office& theOffice() {
+  static Office office;
+  return office;
+}
+
+// Starts the office when the tests begin and ends it when they are done.
+class OfficeEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    Office& o = theOffice();
+    try {
+      o.process = std::make_unique<office::PrivateOffice>();
+    } catch (const std::exception& e) {
+      o.problem = std::string("the office cannot start: ") + e.what();
+      return;
+    }
+    o.session = std::make_unique<WriterSession>(WriterOptions{o.process->pipeName(), false, false});
+    // A first start makes its profile: give it time on a busy machine.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < until && o.process->running()) {
+      try {
+        o.session->newDocument();
+        return;
+      } catch (const WordError&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      }
+    }
+    o.problem = "the office did not answer on pipe " + o.process->pipeName();
+    o.session.reset();
+  }
+
+  void TearDown() override {
+    Office& o = theOffice();
+    o.session.reset();  // the bridge goes before the office
+    if (o.process) o.process->end();
+  }
+};
+
+const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new OfficeEnvironment);
+
+}  // namespace
+
+WriterSession* sharedWriter() { return theOffice().session.get(); }
+const std::string& officeProblem() { return theOffice().problem; }
+
+bool inCi() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
+EngineOver::EngineOver(WordSession& word)
+    : engine(Ports{&word, &clipboard, &foreground, &messageBox, &plainBox, &urls, &topmost, &windows},
+             EnginePaths{verseDatabasePath(), settingsFolder.path()}) {
+  foreground.windowTitle = word.windowTitleMarker();
+}
+
+}  // namespace zeloran::testing

@@ -1,0 +1,45 @@
+// The office tests' own LibreOffice: started once per test binary with a private profile and
+// a pipe of its own, ended by its process id at the end. Where no office can start, the
+// tests fail when CI=true and are skipped elsewhere.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/Engine.h"
+#include "support/FakePorts.h"
+#include "word/writer/WriterSession.h"
+
+namespace zeloran::testing {
+
+// The session on the binary's office, or nullptr when it could not start.
+WriterSession* sharedWriter();
+// Why the office could not start.
+const std::string& officeProblem();
+
+// In a test body: a session with a new, empty Writer document, or the test ends (failed
+// under CI, skipped elsewhere).
+#define ZELORAN_REQUIRE_OFFICE(session)                                                  \
+  WriterSession* session = ::zeloran::testing::sharedWriter();                           \
+  if (!session) {                                                                        \
+    if (::zeloran::testing::inCi()) FAIL() << ::zeloran::testing::officeProblem();       \
+    GTEST_SKIP() << ::zeloran::testing::officeProblem();                                 \
+  }                                                                                      \
+  session->newDocument()
+
+bool inCi();
+
+// An engine with scripted ports over any word session, its settings folder its own.
+struct EngineOver {
+  explicit EngineOver(WordSession& word);
+  TempFolder settingsFolder;
+  FakeClipboard clipboard;
+  FakeForeground foreground;
+  ScriptedMessageBox messageBox;
+  RecordingPlainBox plainBox;
+  RecordingUrlOpener urls;
+  RecordingTopmost topmost;
+  RecordingWindows windows;
+  Engine engine;
+};
+
+}  // namespace zeloran::testing

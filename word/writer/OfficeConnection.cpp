@@ -1,0 +1,103 @@
+#include "word/writer/OfficeConnection.h"
+
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <cppuhelper/bootstrap.hxx>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "word/WordSession.h"
+#include "word/writer/OfficeProcess.h"
+
+namespace zeloran::office {
+
+using namespace unohelp;
+
+OfficeConnection::OfficeConnection(ConnectionOptions options) : options_(std::move(options)) {
+  if (options_.pipeName.empty()) options_.pipeName = userPipeName();
+  // Without it the first office call crashes inside the UNO runtime.
+  setenv("URE_BOOTSTRAP", ("vnd.sun.star.pathname:" + programDir() + "/fundamentalrc").c_str(), 0);
+}
+
+OfficeConnection::~OfficeConnection() {
+  // An office we started and whose documents the writer has all closed would linger unseen:
+  // end it. Any other office, and one that still holds a document, stays as it is.
+  if (startedPid_ > 0 && desktop_.is()) {
+    try {
+      Reference<container::XEnumerationAccess> components(desktop_->getComponents(), UNO_QUERY_THROW);
+      if (!components->createEnumeration()->hasMoreElements()) desktop_->terminate();
+    } catch (const Exception&) {
+    }
+  }
+  drop();
+  local_.clear();
+}
+
+void OfficeConnection::drop() {
+  desktop_.clear();
+  remote_.clear();
+}
+
+bool OfficeConnection::tryConnect() {
+  try {
+    if (!local_.is()) local_ = cppu::defaultBootstrap_InitialComponentContext();
+    Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(local_);
+    Reference<XComponentContext> remote(
+        resolver->resolve("uno:" + OUString::createFromAscii(acceptString(options_.pipeName).c_str())), UNO_QUERY_THROW);
+    Reference<frame::XDesktop2> desktop = frame::Desktop::create(remote);
+    remote_ = remote;
+    desktop_ = desktop;
+    return true;
+  } catch (const Exception&) {
+    drop();
+    return false;
+  }
+}
+
+bool OfficeConnection::connectWithin(int milliseconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  do {
+    if (tryConnect()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+Reference<frame::XDesktop2> OfficeConnection::desktop() {
+  if (desktop_.is() || tryConnect()) return desktop_;
+  // Nothing answers on our pipe. The writer's own office, started from the desktop, is made
+  // to listen; only when no office runs at all is one started, and never a second one.
+  if (options_.askRunningOffice && writersRunningOffice()) {
+    if (askRunningOfficeToAccept(options_.pipeName) && connectWithin(5000)) return desktop_;
+    throw WordError(kWordGone, "the running office does not answer");
+  }
+  if (options_.startOffice) {
+    if (!processAlive(startedPid_)) startedPid_ = startWriterOffice(options_.pipeName);
+    if (connectWithin(30000)) return desktop_;
+  }
+  throw WordError(kWordGone, "no office can be reached on pipe " + options_.pipeName);
+}
+
+Reference<XComponentContext> OfficeConnection::context() {
+  desktop();
+  return remote_;
+}
+
+bool OfficeConnection::checkAlive() {
+  if (!remote_.is()) return false;
+  try {
+    remote_->getServiceManager();
+    return true;
+  } catch (const Exception&) {
+    drop();
+    return false;
+  }
+}
+
+}  // namespace zeloran::office

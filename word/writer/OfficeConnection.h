@@ -1,0 +1,55 @@
+// The bridge to the writer's office over a pipe of this user's own. When nothing answers
+// there it asks a running office to listen, and when no office runs it starts one with a
+// new Writer document; it never starts a second office. A broken bridge is dropped and
+// found again on the next call.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "word/writer/Uno.h"
+
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+
+namespace zeloran::office {
+
+using namespace ::zeloran::unohelp;
+
+struct ConnectionOptions {
+  std::string pipeName;              // empty: the user's own pipe name
+  bool askRunningOffice = true;      // make the writer's running office listen
+  bool startOffice = true;           // start one when none runs
+};
+
+class OfficeConnection {
+ public:
+  explicit OfficeConnection(ConnectionOptions options);
+  ~OfficeConnection();
+  OfficeConnection(const OfficeConnection&) = delete;
+  OfficeConnection& operator=(const OfficeConnection&) = delete;
+
+  // The office's desktop, connecting first when needed; throws WordError 462 when no office
+  // can be reached.
+  Reference<frame::XDesktop2> desktop();
+  Reference<XComponentContext> context();
+  // False once the bridge has broken; the references are dropped then.
+  bool checkAlive();
+  void drop();
+  bool connected() const { return remote_.is(); }
+  // True when this connection started the office it talks to.
+  bool startedOffice() const { return startedPid_ > 0; }
+
+ private:
+  bool tryConnect();
+  bool connectWithin(int milliseconds);
+
+  ConnectionOptions options_;
+  Reference<XComponentContext> local_;
+  Reference<XComponentContext> remote_;
+  Reference<frame::XDesktop2> desktop_;
+  pid_t startedPid_ = 0;
+};
+
+}  // namespace zeloran::office

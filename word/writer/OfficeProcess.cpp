@@ -1,0 +1,148 @@
+#include "word/writer/OfficeProcess.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace zeloran::office {
+
+namespace fs = std::filesystem;
+
+std::string programDir() { return ZELORAN_OFFICE_PROGRAM_DIR; }
+
+std::string acceptString(const std::string& pipeName) {
+  return "pipe,name=" + pipeName + ";urp;StarOffice.ComponentContext";
+}
+
+std::string userPipeName() {
+  std::string user;
+  if (const passwd* pw = getpwuid(getuid())) user = pw->pw_name;
+  if (user.empty()) user = std::to_string(getuid());
+  return "zeloran_" + user;
+}
+
+pid_t spawn(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
+  return pid;
+}
+
+bool waitForExit(pid_t pid, std::chrono::milliseconds limit) {
+  auto until = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno == ECHILD)) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+bool processAlive(pid_t pid) {
+  if (pid <= 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) == pid) return false;  // our child, ended now
+  return kill(pid, 0) == 0;
+}
+
+void endProcess(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  if (!waitForExit(pid, std::chrono::seconds(10))) {
+    kill(pid, SIGKILL);
+    waitForExit(pid, std::chrono::seconds(5));
+  }
+}
+
+std::optional<pid_t> writersRunningOffice() {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    struct stat st {};
+    if (stat(entry.path().c_str(), &st) != 0 || st.st_uid != getuid()) continue;
+    std::ifstream comm(entry.path() / "comm");
+    std::string command;
+    std::getline(comm, command);
+    if (command != "soffice.bin") continue;
+    std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
+    std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    if (args.find("-env:UserInstallation") != std::string::npos) continue;  // a private profile
+    return static_cast<pid_t>(std::stol(name));
+  }
+  return std::nullopt;
+}
+
+bool askRunningOfficeToAccept(const std::string& pipeName) {
+  pid_t pid = spawn({programDir() + "/soffice", "--accept=" + acceptString(pipeName), "--norestore"});
+  if (waitForExit(pid, std::chrono::seconds(10))) return true;
+  kill(pid, SIGTERM);  // a request that hangs is given up; the office itself is not ours
+  waitForExit(pid, std::chrono::seconds(2));
+  return false;
+}
+
+pid_t startWriterOffice(const std::string& pipeName) {
+  return spawn({programDir() + "/soffice", "--writer", "--accept=" + acceptString(pipeName), "--norestore",
+                "--nologo"});
+}
+
+pid_t startPrivateOffice(const std::string& pipeName, const std::string& profileDir) {
+  return spawn({programDir() + "/soffice.bin", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
+                "--nofirststartwizard", "--accept=" + acceptString(pipeName),
+                "-env:UserInstallation=file://" + profileDir});
+}
+
+PrivateOffice::PrivateOffice() {
+  std::string folder = (fs::temp_directory_path() / "zeloran-office-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a profile folder");
+  profile_ = folder;
+  pipe_ = "zeloran_test_" + std::to_string(getpid()) + "_" + fs::path(folder).filename().string().substr(15);
+  pid_ = startPrivateOffice(pipe_, profile_);
+}
+
+PrivateOffice::~PrivateOffice() { end(); }
+
+bool PrivateOffice::running() {
+  if (pid_ <= 0) return false;
+  int status = 0;
+  pid_t r = waitpid(pid_, &status, WNOHANG);
+  if (r == 0) return true;
+  constexpr int kRestartRequested = 81;
+  if (r == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == kRestartRequested && restarts_++ < 3) {
+    pid_ = startPrivateOffice(pipe_, profile_);
+    return true;
+  }
+  pid_ = 0;
+  return false;
+}
+
+void PrivateOffice::end() {
+  if (pid_ > 0) endProcess(pid_);
+  pid_ = 0;
+  std::error_code ec;
+  if (!profile_.empty()) fs::remove_all(profile_, ec);
+  profile_.clear();
+}
+
+}  // namespace zeloran::office

@@ -1,0 +1,130 @@
+// The Writer session's state, shared by its source files (selection, notes, styles, dump).
+#pragma once
+
+#include <com/sun/star/document/XUndoManager.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/text/XFootnote.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+
+#include <optional>
+
+#include "word/writer/OfficeConnection.h"
+#include "word/writer/WriterSession.h"
+
+namespace zeloran {
+
+using namespace unohelp;
+
+// Writer's programmatic name of "no character style".
+inline const char* const kDefaultCharStyle = "Standard";
+constexpr int kNoDocumentOpen = 4248;
+constexpr int kStyleExistsAlready = 5173;
+constexpr int kNotAvailableHere = 4605;
+
+// What the next typed text carries: character style and direct complex-script font.
+struct Typing {
+  Text style;
+  Text fontBi;
+};
+
+// Where the insertion point stands against a note's own number, which Writer draws from
+// the note settings and keeps out of the note's text.
+enum class NumberSpot {
+  None,      // elsewhere
+  Before,    // just before the number (the note text's start is just after it)
+  After,     // just after it: text typed here decorates the number
+  Selected,  // the selection runs from before the number to the cursor's far end
+};
+
+struct WriterSession::Impl {
+  explicit Impl(const WriterOptions& options);
+
+  office::OfficeConnection office;
+  Reference<text::XTextDocument> doc;
+  Reference<frame::XModel> model;
+  Reference<document::XUndoManager> undoManager;
+  Reference<container::XNameContainer> charStyles;
+
+  // The selection: a cursor in the main text or in one note's text.
+  Reference<text::XText> story;
+  Reference<text::XFootnote> note;  // null in the main text
+  bool inEndnote = false;
+  Reference<text::XTextCursor> cursor;
+  NumberSpot spot = NumberSpot::None;
+  Typing typing;
+
+  // The number decoration being typed for the current note kind.
+  Text prefix, suffix;
+
+  // The insertion under way.
+  int groupDepth = 0;
+  sal_Int32 undoCountAtBegin = 0;
+  Text groupName;
+  // The selection the insertion began with, to select again when it is taken back.
+  Reference<text::XText> groupStory;
+  Reference<text::XTextCursor> groupStart;
+  OUString groupText;
+  void rememberGroupSelection();
+  void restoreGroupSelection();
+
+  // Every operation runs through here: it reaches the office and the document, reads the
+  // writer's selection when no insertion is under way, and turns office failures into Word's
+  // error numbers (462 when the office or the document is gone).
+  template <class F>
+  auto run(F&& operation) -> decltype(operation());
+
+  void bind();
+  void bindDocument(const Reference<text::XTextDocument>& document);
+  void readViewSelection();
+  void showSelection();
+  void lost();
+  [[noreturn]] void fail(const Exception& failure, bool disposed = false);
+
+  // --- Selection helpers (WriterSelection.cpp) ---
+  bool collapsed() const;
+  bool atStoryStart();
+  void setCursor(const Reference<text::XText>& text, const Reference<text::XTextRange>& at);
+  void enterStory(const Reference<text::XText>& text);
+  Typing typingAt(const Reference<text::XTextRange>& at, bool forward);
+  void refreshTyping();
+  void applyTyping(const Reference<text::XTextCursor>& range, const Typing& attrs);
+  void deleteSelection();
+  void insertText(const Text& text);
+
+  // --- Notes (WriterNotes.cpp) ---
+  Reference<beans::XPropertySet> noteSettings(bool endnote);
+  void decorate(const Text& text);
+  void setNumberStyle(const Text& style);
+
+  // --- Styles (WriterStyles.cpp) ---
+  bool styleExists(const Text& name);
+  Reference<beans::XPropertySet> requireStyle(const Text& name);
+};
+
+[[noreturn]] void throwStyleMissing(const Text& name);
+sal_Int16 writerParaAdjust(int wordAlignment);
+
+template <class F>
+auto WriterSession::Impl::run(F&& operation) -> decltype(operation()) {
+  try {
+    bind();
+    if constexpr (std::is_void_v<decltype(operation())>) {
+      operation();
+      if (groupDepth == 0) showSelection();
+    } else {
+      auto result = operation();
+      if (groupDepth == 0) showSelection();
+      return result;
+    }
+  } catch (const WordError& failure) {
+    if (failure.number() == kWordGone) lost();
+    throw;
+  } catch (const lang::DisposedException& failure) {
+    fail(failure, true);
+  } catch (const Exception& failure) {
+    fail(failure);
+  }
+}
+
+}  // namespace zeloran

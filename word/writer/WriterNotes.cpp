@@ -1,0 +1,114 @@
+// Footnotes and endnotes. A Writer note's text holds no number: Writer draws it from the
+// note settings, with a prefix and a suffix of its own. Word's note starts with its mark and
+// a blank, and the program brackets that mark: the brackets typed around the number become
+// the settings' prefix and suffix, and the blank is the note text's first character.
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/style/NumberingType.hpp>
+#include <com/sun/star/style/ParagraphAdjust.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/FootnoteNumbering.hpp>
+#include <com/sun/star/text/WritingMode2.hpp>
+#include <com/sun/star/text/XEndnotesSupplier.hpp>
+#include <com/sun/star/text/XFootnotesSupplier.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
+
+#include "word/writer/WriterImpl.h"
+
+namespace zeloran {
+
+Reference<beans::XPropertySet> WriterSession::Impl::noteSettings(bool endnote) {
+  if (endnote) return Reference<text::XEndnotesSupplier>(doc, UNO_QUERY_THROW)->getEndnoteSettings();
+  return Reference<text::XFootnotesSupplier>(doc, UNO_QUERY_THROW)->getFootnoteSettings();
+}
+
+// Text typed just before or just after a note's number: the number's prefix or suffix.
+void WriterSession::Impl::decorate(const Text& text) {
+  (spot == NumberSpot::Before ? prefix : suffix) += text;
+  Reference<beans::XPropertySet> settings = noteSettings(inEndnote);
+  settings->setPropertyValue(ascii("Prefix"), Any(ou(prefix)));
+  settings->setPropertyValue(ascii("Suffix"), Any(ou(suffix)));
+}
+
+void WriterSession::Impl::setNumberStyle(const Text& style) {
+  noteSettings(inEndnote)->setPropertyValue(ascii("CharStyleName"), Any(ou(style)));
+}
+
+namespace {
+
+// Word's numbering rules: 0 continuous, 1 restart each section, 2 restart each page.
+sal_Int16 footnoteCounting(int rule) {
+  switch (rule) {
+    case 1: return text::FootnoteNumbering::PER_CHAPTER;
+    case 2: return text::FootnoteNumbering::PER_PAGE;
+    default: return text::FootnoteNumbering::PER_DOCUMENT;
+  }
+}
+
+void setNoteOptions(WriterSession::Impl& s, bool endnote, const NoteOptions& options) {
+  Reference<beans::XPropertySet> settings = s.noteSettings(endnote);
+  settings->setPropertyValue(ascii("NumberingType"), Any(sal_Int16(style::NumberingType::ARABIC)));
+  settings->setPropertyValue(ascii("StartAt"), Any(sal_Int16(options.startingNumber - 1)));  // counted from 0
+  if (!endnote) {
+    settings->setPropertyValue(ascii("FootnoteCounting"), Any(footnoteCounting(options.numberingRule)));
+    settings->setPropertyValue(ascii("PositionEndOfDoc"), Any(options.location == 1));
+  }
+  // Note paragraphs are left-to-right unless their paragraph style says otherwise.
+  Reference<style::XStyleFamiliesSupplier> families(s.doc, UNO_QUERY_THROW);
+  Reference<container::XNameAccess> paragraphStyles(
+      families->getStyleFamilies()->getByName(ascii("ParagraphStyles")), UNO_QUERY_THROW);
+  Reference<beans::XPropertySet> noteStyle(paragraphStyles->getByName(ascii(endnote ? "Endnote" : "Footnote")),
+                                           UNO_QUERY_THROW);
+  noteStyle->setPropertyValue(ascii("WritingMode"), Any(sal_Int16(text::WritingMode2::RL_TB)));
+  // Writer aligns to the left even in a right-to-left paragraph; Word's notes start at the right.
+  noteStyle->setPropertyValue(ascii("ParaAdjust"), Any(sal_Int16(style::ParagraphAdjust_RIGHT)));
+}
+
+void addNote(WriterSession::Impl& s, bool endnote) {
+  if (s.note.is()) throw WordError(kNotAvailableHere, "Notes cannot be added inside a note");
+  s.cursor->collapseToEnd();
+  Reference<lang::XMultiServiceFactory> factory(s.doc, UNO_QUERY_THROW);
+  Reference<text::XFootnote> note(
+      factory->createInstance(ascii(endnote ? "com.sun.star.text.Endnote" : "com.sun.star.text.Footnote")),
+      UNO_QUERY_THROW);
+  s.story->insertTextContent(range(s.cursor), Reference<text::XTextContent>(note, UNO_QUERY_THROW), false);
+  Reference<text::XText> noteText(note, UNO_QUERY_THROW);
+  s.enterStory(noteText);
+  s.note = note;
+  s.inEndnote = endnote;
+  // Word's new note holds its mark and a blank, the insertion point after both.
+  noteText->insertString(range(s.cursor), ascii(" "), false);
+  s.cursor->collapseToEnd();
+  s.typing = Typing{};
+  s.prefix.clear();
+  s.suffix.clear();
+}
+
+}  // namespace
+
+void WriterSession::setFootnoteOptions(const NoteOptions& options) {
+  impl_->run([&] { setNoteOptions(*impl_, false, options); });
+}
+
+void WriterSession::setEndnoteOptions(const NoteOptions& options) {
+  impl_->run([&] { setNoteOptions(*impl_, true, options); });
+}
+
+void WriterSession::addFootnote() {
+  impl_->run([&] { addNote(*impl_, false); });
+}
+
+void WriterSession::addEndnote() {
+  impl_->run([&] { addNote(*impl_, true); });
+}
+
+// Back in the text the note's mark stands in, just before the mark.
+void WriterSession::leaveNote() {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    if (!s.note.is()) return;
+    Reference<text::XTextRange> anchor = Reference<text::XTextContent>(s.note, UNO_QUERY_THROW)->getAnchor();
+    s.setCursor(anchor->getText(), anchor->getStart());
+  });
+}
+
+}  // namespace zeloran

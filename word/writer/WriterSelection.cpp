@@ -1,0 +1,343 @@
+// Editing at the insertion point: typing, Backspace, the moves, the selection's text and
+// paragraph direction and alignment, as Word's Selection object does them.
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
+#include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/style/ParagraphAdjust.hpp>
+#include <com/sun/star/text/WritingMode2.hpp>
+#include <com/sun/star/text/XParagraphCursor.hpp>
+#include <com/sun/star/text/XTextRangeCompare.hpp>
+#include <com/sun/star/text/XWordCursor.hpp>
+
+#include "word/writer/WriterImpl.h"
+
+namespace zeloran {
+
+namespace {
+
+// Word's Selection.Text shows a note's reference mark as this character.
+constexpr char16_t kMarkCharacter = u'\x02';
+
+Reference<text::XParagraphCursor> paragraphs(const Reference<text::XTextCursor>& c) {
+  return Reference<text::XParagraphCursor>(c, UNO_QUERY_THROW);
+}
+
+void requireUnit(MoveUnit unit, std::initializer_list<MoveUnit> allowed) {
+  for (MoveUnit u : allowed)
+    if (u == unit) return;
+  throw WordError(kWordOtherFailure, "Bad parameter");
+}
+
+// Word's paragraph breaks are carriage returns; Writer makes a paragraph of each "\r".
+OUString paragraphBreaks(const Text& text) {
+  Text out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    out += text[i] == u'\n' ? u'\r' : text[i];
+  }
+  return ou(out);
+}
+
+}  // namespace
+
+bool WriterSession::Impl::collapsed() const { return cursor->isCollapsed(); }
+
+bool WriterSession::Impl::atStoryStart() {
+  Reference<text::XTextRangeCompare> compare(story, UNO_QUERY_THROW);
+  return collapsed() && compare->compareRegionStarts(story->getStart(), range(cursor)) == 0;
+}
+
+void WriterSession::Impl::setCursor(const Reference<text::XText>& text, const Reference<text::XTextRange>& at) {
+  story = text;
+  note.set(text, UNO_QUERY);
+  inEndnote = false;
+  if (note.is()) {
+    Reference<lang::XServiceInfo> info(note, UNO_QUERY);
+    inEndnote = info.is() && info->supportsService(ascii("com.sun.star.text.Endnote"));
+  }
+  cursor = text->createTextCursorByRange(at);
+  spot = NumberSpot::None;
+  typing = collapsed() ? typingAt(range(cursor), false) : Typing{};
+}
+
+void WriterSession::Impl::enterStory(const Reference<text::XText>& text) {
+  story = text;
+  cursor = text->createTextCursor();
+  spot = NumberSpot::None;
+}
+
+// The attributes of the character before `at` (after it at the start of a paragraph); an
+// empty paragraph gives those the insertion point carries already.
+Typing WriterSession::Impl::typingAt(const Reference<text::XTextRange>& at, bool forward) {
+  Reference<text::XTextCursor> c = story->createTextCursorByRange(at);
+  Reference<text::XParagraphCursor> p = paragraphs(c);
+  const bool start = p->isStartOfParagraph(), end = p->isEndOfParagraph();
+  if (start && end) return typing;
+  if (forward || start) c->goRight(1, true);
+  else c->goLeft(1, true);
+  Typing found;
+  OUString style;
+  props(c)->getPropertyValue(ascii("CharStyleName")) >>= style;
+  if (!style.equalsAscii(kDefaultCharStyle)) found.style = toText(style);
+  Reference<beans::XPropertyState> state(c, UNO_QUERY_THROW);
+  if (state->getPropertyState(ascii("CharFontNameComplex")) == beans::PropertyState_DIRECT_VALUE) {
+    OUString font;
+    props(c)->getPropertyValue(ascii("CharFontNameComplex")) >>= font;
+    found.fontBi = toText(font);
+  }
+  return found;
+}
+
+void WriterSession::Impl::refreshTyping() {
+  if (collapsed() && spot == NumberSpot::None) typing = typingAt(range(cursor), false);
+}
+
+void WriterSession::Impl::applyTyping(const Reference<text::XTextCursor>& c, const Typing& attrs) {
+  Reference<beans::XPropertySet> p = props(c);
+  p->setPropertyValue(ascii("CharStyleName"), Any(attrs.style.empty() ? ascii(kDefaultCharStyle) : ou(attrs.style)));
+  lang::Locale arabic(ascii("ar"), ascii("SA"), OUString());
+  if (attrs.fontBi.empty()) {
+    p->setPropertyValue(ascii("CharLocaleComplex"), Any(arabic));
+    Reference<beans::XPropertyState>(c, UNO_QUERY_THROW)->setPropertyToDefault(ascii("CharFontNameComplex"));
+  } else {
+    // Sorted names, as a multi-property set wants them.
+    Sequence<OUString> names(2);
+    names[0] = ascii("CharFontNameComplex");
+    names[1] = ascii("CharLocaleComplex");
+    Sequence<Any> values(2);
+    values[0] <<= ou(attrs.fontBi);
+    values[1] <<= arabic;
+    Reference<beans::XMultiPropertySet>(c, UNO_QUERY_THROW)->setPropertyValues(names, values);
+  }
+}
+
+void WriterSession::Impl::deleteSelection() {
+  if (spot == NumberSpot::Selected) spot = NumberSpot::None;  // a note keeps its number
+  if (!collapsed()) {
+    cursor->setString(OUString());
+    cursor->collapseToStart();
+  }
+}
+
+void WriterSession::Impl::insertText(const Text& text) {
+  if (spot == NumberSpot::Before || spot == NumberSpot::After) {
+    decorate(text);
+    return;
+  }
+  if (!collapsed() || spot == NumberSpot::Selected) {
+    // Typed text takes the formatting of the first character it replaces.
+    if (!collapsed()) typing = typingAt(cursor->getStart(), true);
+    deleteSelection();
+  }
+  if (text.empty()) return;
+  OUString chars = paragraphBreaks(text);
+  story->insertString(range(cursor), chars, false);
+  cursor->goLeft(chars.getLength(), true);
+  applyTyping(cursor, typing);
+  cursor->collapseToEnd();
+}
+
+// --- WordSession: at the insertion point ---
+
+void WriterSession::typeText(const Text& text) {
+  impl_->run([&] { impl_->insertText(text); });
+}
+
+void WriterSession::typeBackspace() {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    if (s.spot == NumberSpot::Before) return;
+    if (s.spot == NumberSpot::After) {
+      Text& decoration = s.suffix.empty() ? s.prefix : s.suffix;
+      if (!decoration.empty()) decoration.pop_back();
+      s.decorate(Text());
+      return;
+    }
+    if (s.collapsed()) {
+      if (s.note.is() && s.atStoryStart()) return;  // Word does not delete a note's own mark
+      s.cursor->goLeft(1, true);
+    }
+    s.deleteSelection();
+  });
+}
+
+Text WriterSession::selectionText() {
+  return impl_->run([&] {
+    Impl& s = *impl_;
+    Text text;
+    if (s.spot == NumberSpot::Before || s.spot == NumberSpot::Selected) text += kMarkCharacter;
+    if (s.spot == NumberSpot::Before) return text;
+    Reference<text::XTextCursor> c = s.story->createTextCursorByRange(range(s.cursor));
+    if (c->isCollapsed()) c->goRight(1, true);  // Word gives the character after an insertion point
+    text += toText(c->getString());
+    return text;
+  });
+}
+
+void WriterSession::homeKey(MoveUnit unit, bool extend) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    requireUnit(unit, {MoveUnit::Line});
+    const bool wasStart = s.collapsed() && paragraphs(s.cursor)->isStartOfParagraph();
+    const NumberSpot before = s.spot;
+    if (!extend && !s.collapsed()) s.cursor->collapseToStart();
+    paragraphs(s.cursor)->gotoStartOfParagraph(extend);
+    // In a note's first paragraph the line starts before the note's number.
+    if (s.note.is()) {
+      Reference<text::XTextRangeCompare> compare(s.story, UNO_QUERY_THROW);
+      bool firstParagraph = compare->compareRegionStarts(s.story->getStart(), s.cursor->getStart()) == 0;
+      if (firstParagraph) s.spot = extend ? NumberSpot::Selected : NumberSpot::Before;
+    }
+    if (!(wasStart && before == s.spot) && !extend) s.refreshTyping();
+  });
+}
+
+void WriterSession::endKey(MoveUnit unit, bool extend) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    requireUnit(unit, {MoveUnit::Line});
+    const bool wasEnd = s.collapsed() && s.spot == NumberSpot::None && paragraphs(s.cursor)->isEndOfParagraph();
+    if (!extend) {
+      if (!s.collapsed()) s.cursor->collapseToEnd();
+      s.spot = NumberSpot::None;
+    }
+    paragraphs(s.cursor)->gotoEndOfParagraph(extend);
+    if (!wasEnd && !extend) s.refreshTyping();
+  });
+}
+
+void WriterSession::moveRight(MoveUnit unit, int count, bool extend) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    requireUnit(unit, {MoveUnit::Character, MoveUnit::Word});
+    bool moved = false;
+    for (int i = 0; i < count; ++i) {
+      if (s.spot == NumberSpot::Before) {  // over the note's number
+        s.spot = extend ? NumberSpot::Selected : NumberSpot::After;
+        moved = true;
+        continue;
+      }
+      if (s.spot == NumberSpot::After) s.spot = NumberSpot::None;
+      if (!extend && (!s.collapsed() || s.spot == NumberSpot::Selected)) {  // a selection collapses first
+        s.cursor->collapseToEnd();
+        s.spot = NumberSpot::None;
+        moved = true;
+        continue;
+      }
+      if (unit == MoveUnit::Word) moved |= static_cast<bool>(Reference<text::XWordCursor>(s.cursor, UNO_QUERY_THROW)->gotoNextWord(extend));
+      else moved |= static_cast<bool>(s.cursor->goRight(1, extend));
+    }
+    if (moved && !extend) s.refreshTyping();
+  });
+}
+
+void WriterSession::moveLeft(MoveUnit unit, int count, bool extend) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    requireUnit(unit, {MoveUnit::Character, MoveUnit::Word});
+    bool moved = false;
+    for (int i = 0; i < count; ++i) {
+      if (s.spot == NumberSpot::Before) break;
+      if (!extend && (!s.collapsed() || s.spot == NumberSpot::Selected)) {
+        s.cursor->collapseToStart();
+        if (s.spot == NumberSpot::Selected) s.spot = NumberSpot::Before;
+        moved = true;
+        continue;
+      }
+      // From the note text's start (just after the number) over the number.
+      if (s.note.is() && s.spot != NumberSpot::Selected && s.atStoryStart()) {
+        if (!extend) s.spot = NumberSpot::Before;
+        moved = true;
+        continue;
+      }
+      if (unit == MoveUnit::Word) moved |= static_cast<bool>(Reference<text::XWordCursor>(s.cursor, UNO_QUERY_THROW)->gotoPreviousWord(extend));
+      else moved |= static_cast<bool>(s.cursor->goLeft(1, extend));
+      if (s.spot == NumberSpot::After) s.spot = NumberSpot::None;
+    }
+    if (moved && !extend) s.refreshTyping();
+  });
+}
+
+void WriterSession::wholeStory() {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    s.cursor->gotoStart(false);
+    s.cursor->gotoEnd(true);
+    s.spot = s.note.is() ? NumberSpot::Selected : NumberSpot::None;
+  });
+}
+
+// A line is a paragraph here, as in the in-memory model; a selection collapses to its end.
+void WriterSession::moveDown(MoveUnit unit, int count) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    requireUnit(unit, {MoveUnit::Line});
+    s.cursor->collapseToEnd();
+    s.spot = NumberSpot::None;
+    Reference<text::XTextCursor> lineStart = s.story->createTextCursorByRange(range(s.cursor));
+    paragraphs(lineStart)->gotoStartOfParagraph(true);
+    const sal_Int32 column = lineStart->getString().getLength();
+    bool moved = false;
+    for (int i = 0; i < count; ++i) {
+      if (!paragraphs(s.cursor)->gotoNextParagraph(false)) {
+        s.cursor->gotoEnd(false);
+        break;
+      }
+      moved = true;
+    }
+    if (moved) {
+      Reference<text::XTextCursor> lineEnd = s.story->createTextCursorByRange(range(s.cursor));
+      paragraphs(lineEnd)->gotoEndOfParagraph(true);
+      s.cursor->goRight(std::min(column, lineEnd->getString().getLength()), false);
+    }
+    s.refreshTyping();
+  });
+}
+
+void WriterSession::rtlPara() {
+  impl_->run([&] {
+    props(impl_->cursor)->setPropertyValue(ascii("WritingMode"), Any(sal_Int16(text::WritingMode2::RL_TB)));
+  });
+}
+
+// Word's paragraph alignments: 0 left, 1 centre, 2 right, 3 justified.
+sal_Int16 writerParaAdjust(int alignment) {
+  switch (alignment) {
+    case 1: return sal_Int16(style::ParagraphAdjust_CENTER);
+    case 2: return sal_Int16(style::ParagraphAdjust_RIGHT);
+    case 3: return sal_Int16(style::ParagraphAdjust_BLOCK);
+    default: return sal_Int16(style::ParagraphAdjust_LEFT);
+  }
+}
+
+void WriterSession::setParagraphAlignment(int alignment) {
+  impl_->run([&] { props(impl_->cursor)->setPropertyValue(ascii("ParaAdjust"), Any(writerParaAdjust(alignment))); });
+}
+
+void WriterSession::setFontNameBi(const Text& family) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    if (s.collapsed()) {
+      s.typing.fontBi = family;
+      return;
+    }
+    props(s.cursor)->setPropertyValue(ascii("CharFontNameComplex"), Any(ou(family)));
+  });
+}
+
+void WriterSession::setSelectionStyle(const Text& styleName) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    if (!s.styleExists(styleName)) throwStyleMissing(styleName);
+    if (s.spot == NumberSpot::Selected) s.setNumberStyle(styleName);
+    if (s.collapsed() && s.spot != NumberSpot::Selected) {
+      s.typing = Typing{styleName, Text()};  // the style's formatting replaces the direct one
+      return;
+    }
+    if (!s.collapsed()) props(s.cursor)->setPropertyValue(ascii("CharStyleName"), Any(ou(styleName)));
+  });
+}
+
+}  // namespace zeloran

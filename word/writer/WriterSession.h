@@ -1,0 +1,87 @@
+// The word-processor interface over a live LibreOffice Writer document (C++ UNO). It gives
+// the document the in-memory model gives for the same calls; where Writer works otherwise
+// than Word it makes up for it here:
+// - a Writer note holds no number character: the note's number is drawn from the note
+//   settings, so the insertion point in a note may stand before a number that is not in the
+//   text; text typed just before and just after that number becomes the number's prefix and
+//   suffix ("(" and ")"), and a style given to it becomes the number's character style;
+// - a line (Home, End, Down) is a paragraph, as in the in-memory model;
+// - there is no keyboard to switch: typed text carries the Arabic complex-script locale;
+// - the version is Word's number for a current word processor, since Writer's own ("7.4")
+//   reads as older than Word 2010 to the version check.
+// Office calls made while an insertion is under way keep the office's controllers locked,
+// and every insertion is one entry of the office's undo list.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "word/WordSession.h"
+
+namespace zeloran {
+
+struct WriterOptions {
+  std::string pipeName;           // empty: the user's own pipe name
+  bool askRunningOffice = true;   // make the writer's running office listen on the pipe
+  bool startOffice = true;        // start an office when none runs
+};
+
+class WriterSession : public WordSession {
+ public:
+  explicit WriterSession(WriterOptions options = {});
+  ~WriterSession() override;
+
+  // --- WordSession ---
+  void requireActiveDocument() override;
+  Text applicationVersion() override;
+  void requireSelection() override;
+  void switchKeyboardToArabic() override;
+  void activate() override;
+  Text windowTitleMarker() const override;
+  void setSelectionStyle(const Text& styleName) override;
+  void setFontNameBi(const Text& family) override;
+  void typeText(const Text& text) override;
+  void typeBackspace() override;
+  void rtlPara() override;
+  Text selectionText() override;
+  void homeKey(MoveUnit unit, bool extend) override;
+  void endKey(MoveUnit unit, bool extend) override;
+  void moveRight(MoveUnit unit, int count, bool extend) override;
+  void moveLeft(MoveUnit unit, int count, bool extend) override;
+  void wholeStory() override;
+  void moveDown(MoveUnit unit, int count) override;
+  void setParagraphAlignment(int alignment) override;
+  void setFootnoteOptions(const NoteOptions& options) override;
+  void addFootnote() override;
+  void setEndnoteOptions(const NoteOptions& options) override;
+  void addEndnote() override;
+  void leaveNote() override;
+  void addCharacterStyle(const Text& name) override;
+  bool hasStyle(const Text& name) override;
+  void setStyleFont(const Text& styleName, FontProperty property, const FontValue& value) override;
+  void applyNumberedList(const ListLevelFormat& level) override;
+  void setSelectionParagraphFormat(const ParagraphFormat& format) override;
+  void beginUndoGroup(const Text& name) override;
+  void endUndoGroup() override;
+  void cancelUndoGroup() override;
+
+  // --- Documents, for tests, benchmarks and tools ---
+  void newDocument();                  // a new Writer document, the one written into
+  void closeDocument();                // closes it, as the writer would
+  void typeParagraph();                // Enter at the insertion point
+  void deleteStyle(const Text& name);  // as the writer would in the style list
+  void undo();                         // one entry of the office's undo list
+  // Saves through Writer's own filters: "MS Word 2007 XML", "writer_pdf_Export", "writer8".
+  void saveAs(const std::filesystem::path& file, const std::string& filter);
+  // The document in the in-memory document's JSON form (see WriterJson.cpp for how the
+  // note numbers are shown).
+  std::string toJson();
+
+  struct Impl;  // the back end's state, shared by its source files
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zeloran
