@@ -68,8 +68,9 @@ void selectCommand(WriterSession& w, Engine& e, const Text& command) {
   e.main.OldClipBoard = command;
 }
 
-// One verse with its footnote replacing the selected command: styled runs, the note, one
-// undo step, the controllers locked. A fresh document every 50 verses, outside the timing.
+// One verse with its footnote replacing the selected command in a paragraph of its own:
+// styled runs, the note, one undo step, the controllers locked. A fresh document every 20
+// verses, outside the timing.
 void BM_WriterVerse(benchmark::State& state) {
   WriterSession* w = benchWriter();
   if (!w) return state.SkipWithError("no office");
@@ -77,11 +78,13 @@ void BM_WriterVerse(benchmark::State& state) {
   int written = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (written++ % 50 == 0) {
+    if (written++ % 20 == 0) {
       if (live) w->closeDocument();
       live = std::make_unique<LiveEngine>(*w);
-      w->typeText(u"نص قبل الآية ");
+    } else {
+      w->typeParagraph();
     }
+    w->typeText(u"نص قبل الآية ");
     Engine& e = live->engine;
     selectCommand(*w, e, u"البقرة:255");
     e.state.CurrentSorah = u"البقرة";
@@ -92,12 +95,11 @@ void BM_WriterVerse(benchmark::State& state) {
 
     state.PauseTiming();
     if (!live->messageBox.shown.empty()) state.SkipWithError("the verse was not written");
-    w->typeText(u" ");
     state.ResumeTiming();
   }
   if (live) w->closeDocument();
 }
-BENCHMARK(BM_WriterVerse)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(3);
+BENCHMARK(BM_WriterVerse)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
 // The whole sura البقرة as one block (286 verses) with its one footnote, into a new document.
 void BM_WriterWholeBaqara(benchmark::State& state) {
@@ -123,7 +125,7 @@ void BM_WriterWholeBaqara(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_WriterWholeBaqara)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_WriterWholeBaqara)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 
 }  // namespace
 }  // namespace zeloran
