@@ -7,8 +7,7 @@
 #include <thread>
 
 #include "app/Engine.h"
-#include "support/FakePorts.h"
-#include "support/TestEngine.h"
+#include "support/EngineOver.h"
 #include "word/Writer.h"
 #include "word/writer/OfficeProcess.h"
 #include "word/writer/WriterSession.h"
@@ -42,24 +41,15 @@ WriterSession* benchWriter() {
 }
 
 // An engine with the default settings over the session's new document.
-struct LiveEngine {
-  explicit LiveEngine(WriterSession& w)
-      : engine(Ports{&w, &clipboard, &foreground, &messageBox, &plainBox, &urls, &topmost, &windows},
-               EnginePaths{testing::verseDatabasePath(), settingsFolder.path()}) {
-    w.newDocument();
+struct NewDocument {
+  explicit NewDocument(WriterSession& w) { w.newDocument(); }
+};
+struct LiveEngine : NewDocument, testing::EngineOver {
+  explicit LiveEngine(WriterSession& w) : NewDocument(w), EngineOver(w) {
     engine.styles.LoadIt();
     engine.styles.StyleCreat();
     engine.styles.Option1 = writer::kFootnote;
   }
-  testing::TempFolder settingsFolder;
-  testing::FakeClipboard clipboard;
-  testing::FakeForeground foreground;
-  testing::ScriptedMessageBox messageBox;
-  testing::RecordingPlainBox plainBox;
-  testing::RecordingUrlOpener urls;
-  testing::RecordingTopmost topmost;
-  testing::RecordingWindows windows;
-  Engine engine;
 };
 
 void selectCommand(WriterSession& w, Engine& e, const Text& command) {
