@@ -22,6 +22,7 @@ struct Ports {
   UrlOpener* urls = nullptr;
   Topmost* topmost = nullptr;
   EngineWindows* windows = nullptr;
+  FontCatalogue* fonts = nullptr;  // none: every font a style names is taken as installed
 };
 
 struct EnginePaths {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/Text.h"
@@ -29,6 +30,14 @@ class MainForm {
   uint8_t PartStart = 0, PartCount = 0;
   Text PartHandFont;
   bool TickRunning = false;  // ticks never overlap
+  // The range was typed in the toolbar's search box: what was typed wins over the panels.
+  bool RangeTyped = false;
+  // The last verse fetch of a block could not read the database: the block ends there.
+  bool FetchUnreadable = false;
+  // The style the last verse was typed in.
+  Text LastVerseStyle;
+  // The user has been told, once in this run, that the hand-written script has no text.
+  bool HandScriptMissingTold = false;
 
   // Search (search/).
   void Stage1();       // command text -> NormalisedText
@@ -38,6 +47,10 @@ class MainForm {
   void Tshkeel();      // diacritic-free search
   void Command1();     // word search
   void ByNumber();     // lookup by number
+  // The stored name of the sura a command names (by any common spelling or by number);
+  // nothing when it names no sura. The typed text itself when the database cannot be read,
+  // so that the fetch reports that.
+  std::optional<Text> KnownSura(TextView typed);
 
   // Copy tracking (tracking/).
   void Timer2();       // one tick of the copy-tracking loop
@@ -57,7 +70,10 @@ class MainForm {
   void StartIt();      // the start-work action
 
  private:
+  void emptyClipboard();
+
   Engine& e_;
+  std::vector<Text> suraNames_;  // read once: the database never changes while running
 };
 
 }  // namespace zeloran

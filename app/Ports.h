@@ -58,6 +58,15 @@ class UrlOpener {
   virtual void open(const Text& url) = 0;
 };
 
+// The font families installed on this machine.
+class FontCatalogue {
+ public:
+  virtual ~FontCatalogue() = default;
+  // True when a font of this very family is installed (letter case aside), not merely one
+  // the system would put in its place.
+  virtual bool isInstalled(const Text& family) = 0;
+};
+
 enum class WindowName { MainForm, TopBar, Styles, RecentFiles, BookTemp, Result, Hint, Tafseer, ChooseColor, MGForm };
 
 class Topmost {

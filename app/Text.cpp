@@ -7,6 +7,9 @@
 namespace zeloran {
 
 Text fromUtf8(std::string_view s) {
+  // Text from outside (arguments, standard input, files) may be ill-formed: each bad byte,
+  // and each complete sequence that encodes no character (an overlong form, a surrogate,
+  // a value past U+10FFFF), becomes U+FFFD, so the engine only ever holds valid UTF-16.
   Text out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
@@ -17,7 +20,7 @@ Text fromUtf8(std::string_view s) {
     else if ((c >> 5) == 0x6) { cp = c & 0x1F; extra = 1; }
     else if ((c >> 4) == 0xE) { cp = c & 0x0F; extra = 2; }
     else if ((c >> 3) == 0x1E) { cp = c & 0x07; extra = 3; }
-    else { out.push_back(u'\uFFFD'); ++i; continue; }
+    else { out.push_back(kReplacementCharacter); ++i; continue; }
     bool bad = false;
     for (int k = 1; k <= extra; ++k) {
       if (i + k >= s.size()) { bad = true; break; }
@@ -25,9 +28,12 @@ Text fromUtf8(std::string_view s) {
       if ((cc >> 6) != 0x2) { bad = true; break; }
       cp = (cp << 6) | (cc & 0x3F);
     }
-    if (bad) { out.push_back(u'\uFFFD'); ++i; continue; }
+    if (bad) { out.push_back(kReplacementCharacter); ++i; continue; }
     i += extra + 1;
-    if (cp >= 0x10000) {
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[extra] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) {
+      out.push_back(kReplacementCharacter);
+    } else if (cp >= 0x10000) {
       cp -= 0x10000;
       out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
       out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
@@ -38,14 +44,30 @@ Text fromUtf8(std::string_view s) {
   return out;
 }
 
+namespace {
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
+}  // namespace
+
+Text validUtf16(TextView t) {
+  Text out(t);
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (isHighSurrogate(out[i]) && i + 1 < out.size() && isLowSurrogate(out[i + 1])) ++i;
+    else if (isHighSurrogate(out[i]) || isLowSurrogate(out[i])) out[i] = kReplacementCharacter;
+  }
+  return out;
+}
+
 std::string toUtf8(TextView t) {
   std::string out;
   out.reserve(t.size() * 2);
   for (size_t i = 0; i < t.size(); ++i) {
     char32_t cp = t[i];
-    if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < t.size() && t[i + 1] >= 0xDC00 && t[i + 1] < 0xE000) {
+    if (isHighSurrogate(t[i]) && i + 1 < t.size() && isLowSurrogate(t[i + 1])) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (t[i + 1] - 0xDC00);
       ++i;
+    } else if (isHighSurrogate(t[i]) || isLowSurrogate(t[i])) {
+      cp = kReplacementCharacter;  // a lone surrogate has no UTF-8 form
     }
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
@@ -120,8 +142,18 @@ Text decimal(long long v) {
   return Text(s.begin(), s.end());
 }
 
+Text asciiDigits(TextView text) {
+  Text out(text);
+  for (char16_t& c : out) {
+    if (c >= u'\u0660' && c <= u'\u0669') c = static_cast<char16_t>(u'0' + (c - u'\u0660'));
+    else if (c >= u'\u06F0' && c <= u'\u06F9') c = static_cast<char16_t>(u'0' + (c - u'\u06F0'));
+  }
+  return out;
+}
+
 bool readNumber(TextView text, double& value) {
-  Text t = trimBlanks(text);
+  // Arabic writers type Arabic-Indic or Extended Arabic-Indic digits as often as ASCII ones.
+  Text t = asciiDigits(trimBlanks(text));
   if (t.empty()) return false;
   size_t i = 0;
   bool negative = false;

@@ -11,8 +11,14 @@ namespace zeloran {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
+inline constexpr char16_t kReplacementCharacter = u'\uFFFD';
+
+// Ill-formed input (a bad byte, an overlong form, an encoded surrogate, a value past
+// U+10FFFF) becomes U+FFFD. A lone surrogate in the text becomes U+FFFD in the UTF-8.
 Text fromUtf8(std::string_view utf8);
 std::string toUtf8(TextView text);
+// Lone surrogates replaced by U+FFFD: what comes from outside (the clipboard) is made valid.
+Text validUtf16(TextView text);
 
 // Removes leading and trailing blanks (U+0020 only), as every trim in the program does.
 Text trimBlanks(TextView text);
@@ -32,8 +38,11 @@ bool startsWith(TextView text, TextView prefix);
 // Decimal text of an integer, plain ASCII digits.
 Text decimal(long long value);
 
+// Arabic-Indic (U+0660-0669) and Extended Arabic-Indic (U+06F0-06F9) digits as ASCII digits.
+Text asciiDigits(TextView text);
+
 // Reads a number as the program's command text does: blanks around it allowed, a decimal
-// fraction allowed, nothing else. Returns false when the text does not read as a number.
+// fraction allowed, nothing else; any of the three digit forms. Returns false when the text does not read as a number.
 bool readNumber(TextView text, double& value);
 
 // Rounds to the nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -6,12 +6,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 apt_packages=(
   build-essential cmake ninja-build pkg-config git ccache
-  libsqlite3-dev sqlite3 libzip-dev zip unzip nlohmann-json3-dev
+  libsqlite3-dev sqlite3 libzip-dev zip unzip nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libreoffice-writer libreoffice-gtk3 libreoffice-dev
   fonts-hosny-amiri
-  xvfb openbox xdotool xclip poppler-utils python3-fonttools
+  xvfb openbox xdotool xclip x11-utils imagemagick poppler-utils python3-fonttools
 )
 command -v node >/dev/null 2>&1 || apt_packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || apt_packages+=(npm)
@@ -23,8 +23,8 @@ done
 if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "setup: installing ${missing[*]}"
-  $sudo apt-get update -qq
+  echo "setup: installing ${missing[*]}" >&2
+  $sudo apt-get update -qq >&2
   # --no-remove: a package that would take an installed one away (the -nogui office builds conflict
   # with the desktop ones) stops the set-up instead of uninstalling a writer's software.
   # --no-upgrade: what is installed stays at its version.
@@ -36,6 +36,6 @@ fi
 cd "$here/data-sources"
 stamp=node_modules/.zeloran-lock
 if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
-  npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+  npm ci --no-audit --no-fund --ignore-scripts --loglevel=error >&2
   cp package-lock.json "$stamp"
 fi

@@ -1,17 +1,27 @@
 // The lookup by number: the verse named by sura and number becomes the current verse and
 // is written.
 #include "app/Engine.h"
+#include "search/SuraNames.h"
+#include "verses/VerseDatabase.h"
+#include "word/Writer.h"
 
 namespace zeloran {
-namespace {
 
-// The caption of the platform's standard message box.
-const Text kProgramCaption = u"زيلوران";
-const Text kSuraEnded = u"انتهت السورة";
-
-}  // namespace
+std::optional<Text> MainForm::KnownSura(TextView typed) {
+  if (suraNames_.empty()) {
+    try {
+      VerseConnection db;
+      db.open(e_.paths.database);
+      suraNames_ = db.suraNames();
+    } catch (const DatabaseError&) {
+      return Text(typed);
+    }
+  }
+  return findSura(suraNames_, typed, e_.styles.Check8 != 0);
+}
 
 void MainForm::ByNumber() {
+  using namespace writer;
   if (Text1.empty()) return;
   SharedState& s = e_.state;
   TopBar& bar = e_.topBar;
@@ -28,20 +38,23 @@ void MainForm::ByNumber() {
       if (fits) s.CurrentAyah = verse;
     }
   }
-  if (!fits) {
-    if (e_.ports.plainBox) e_.ports.plainBox->show(kSuraEnded, kProgramCaption);
-    // A toolbar request would otherwise come back on every tick with the same message.
-    bar.Check_ManualSearch = false;
+  std::optional<Text> sura = KnownSura(s.CurrentSorah);
+  if (!fits || !sura) {
+    refuseRequest(e_, sura ? kSuraEnded : kUnknownSura);
     // Without the mark, the loop marks it handled on its next ticks.
     if (e_.ports.clipboard) e_.ports.clipboard->writeText(OldClipBoard);
     return;
   }
+  s.CurrentSorah = *sura;
 
   MoreVersesFollow = false;  // a verse written alone
   // A whole verse is asked for: a part-of-verse request that found nothing must not leave
   // its brackets and reference around no text.
   s.FetchOnly = false;
+  s.VerseNotFound = false;
   WriteStart();
+  // A verse past the sura's end is not written; the user is told rather than left guessing.
+  if (s.VerseNotFound) refuseRequest(e_, kSuraEnded);
   if (e_.ports.clipboard) e_.ports.clipboard->writeText(OldClipBoard + u"\r");
   Text1.clear();
 }

@@ -35,6 +35,12 @@ void MainForm::Tshkeel() {
   Command1();
 }
 
+void MainForm::emptyClipboard() {
+  if (e_.ports.clipboard) e_.ports.clipboard->empty();
+  // Nothing is left to mark, and the same command copied again is a new copy to take up.
+  OldClipBoard.clear();
+}
+
 void MainForm::Command1() {
   // A text of blanks alone would match every verse once its blanks are trimmed.
   if (trimBlanks(Text1).empty()) return;
@@ -74,13 +80,13 @@ void MainForm::Command1() {
       if (windows) windows->showPreview();
     } else {
       WriteStart();
-      if (e_.ports.clipboard) e_.ports.clipboard->empty();
+      emptyClipboard();
       Text1.clear();
     }
     return;
   }
   // Several verses: the clipboard is emptied so the loop stays idle until the next copy.
-  if (e_.ports.clipboard) e_.ports.clipboard->empty();
+  emptyClipboard();
   Text1.clear();
   LSorahSelected = 0;
   if (windows) {

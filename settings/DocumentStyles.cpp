@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/Engine.h"
+#include "settings/StandInFonts.h"
 #include "settings/Styles.h"
 
 namespace zeloran {
@@ -52,10 +53,10 @@ void Styles::applyStyleRow(int k) {
   const bool hasRow = static_cast<size_t>(k) < styleRows.size();
   if (hasRow) styleRows[k].StyleCaption = kStyleNames[k];
   ignoringFailure([&] { wordOf(e_).addCharacterStyle(name); });  // fails when it exists already
-  if (hasRow) set(FontProperty::Name, styleRows[k].StyleFont);
+  if (hasRow) set(FontProperty::Name, documentFont(e_, k, styleRows[k].StyleFont));
   if (k == 5) {  // the reference number: superscript, Latin digits in the program's own font
     set(FontProperty::Superscript, true);
-    set(FontProperty::Name, Text(u"Al Vorn Cool"));
+    set(FontProperty::Name, documentFont(e_, k, u"Al Vorn Cool"));
     for (FontProperty off : {FontProperty::StrikeThrough, FontProperty::DoubleStrikeThrough, FontProperty::Hidden,
                              FontProperty::SmallCaps, FontProperty::AllCaps})
       set(off, false);
@@ -69,7 +70,7 @@ void Styles::applyStyleRow(int k) {
     const bool sized = styleSize(row.StyleSize, size);  // a size that is not a number leaves both sizes
     if (sized) set(FontProperty::Size, size);
     set(FontProperty::Color, static_cast<int>(row.LaColor));
-    set(FontProperty::NameBi, row.StyleFont);
+    set(FontProperty::NameBi, documentFont(e_, k, row.StyleFont));
     if (sized) set(FontProperty::SizeBi, size);
     set(FontProperty::BoldBi, row.StyleCheck == 1);
   }
@@ -86,12 +87,13 @@ void Styles::StyleModify() {
     const StyleRow row = styleRows[k];
     const Text name = documentStyleName(k);
     WordSession& word = wordOf(e_);
-    word.setStyleFont(name, FontProperty::Name, row.StyleFont);
+    const Text font = documentFont(e_, k, row.StyleFont);
+    word.setStyleFont(name, FontProperty::Name, font);
     double size = 0;
     if (!styleSize(row.StyleSize, size)) throw StepFailed();
     word.setStyleFont(name, FontProperty::Size, size);
     word.setStyleFont(name, FontProperty::Color, static_cast<int>(row.LaColor));
-    word.setStyleFont(name, FontProperty::NameBi, row.StyleFont);
+    word.setStyleFont(name, FontProperty::NameBi, font);
     word.setStyleFont(name, FontProperty::SizeBi, size);
     word.setStyleFont(name, FontProperty::BoldBi, row.StyleCheck == 1);
   } catch (const std::exception&) {

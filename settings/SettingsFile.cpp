@@ -2,6 +2,7 @@
 // by line and stops quietly at the first line it cannot use, keeping what it set so far.
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "app/Cp1256.h"
@@ -109,15 +110,30 @@ ReadResult readFile(const std::filesystem::path& file, Text& content) {
   return ReadResult::Ok;
 }
 
-// Lines joined with CR LF after each, in Windows-1256 ("?" where it lacks a character).
-std::string fileBytes(const std::vector<Text>& lines) {
+Text fileText(const std::vector<Text>& lines) {
   Text text;
   for (const Text& line : lines) {
     text += line;
     text += u"\r\n";
   }
-  return cp1256::encode(text);
+  return text;
 }
+
+// Lines joined with CR LF after each, in Windows-1256.
+std::string fileBytes(const std::vector<Text>& lines) { return cp1256::encode(fileText(lines)); }
+
+// The first text among `texts` holding a character that Windows-1256 lacks: it would be
+// saved as "?" and read back as "?".
+std::optional<Text> unstorableText(const std::vector<Text>& texts) {
+  for (const Text& line : texts)
+    for (const Text& text : split(line, u"|"))
+      for (char16_t c : text)
+        if (c != u'?' && cp1256::encode(c) == '?') return text;
+  return std::nullopt;
+}
+
+constexpr size_t kDefaultStyleRows = 9, kDefaultShortcutRows = 9;
+constexpr size_t kFirstDefaultShortcutLine = 17;
 
 }  // namespace
 
@@ -145,7 +161,16 @@ void Styles::loadFrom(const std::filesystem::path& file) {
     read = readFile(file, content);
   }
   if (read != ReadResult::Ok) return;
+  // What a damaged file leaves unread keeps its default, not the window's design values (no
+  // shortcuts at all, which every later save would write back).
+  if (!defaultsApplied_) {
+    defaultsApplied_ = true;
+    loadText(fileText(std::vector<Text>(std::begin(kDefaultLines), std::end(kDefaultLines))));
+  }
+  loadText(std::move(content));
+}
 
+void Styles::loadText(Text content) {
   LineReader lines(std::move(content));
   try {
     styleRows.resize(1);
@@ -217,9 +242,27 @@ void Styles::SaveIt() {
   lines.push_back(OpenItOth + u"|" + CloseItOth);
   lines.push_back(join({Footer1, Footer2, Footer3}, u"|"));
   if (shortcutRows.size() > 2) setShortCut(2, kPartShortcut);
-  lines.push_back(u" " + decimal(static_cast<long long>(shortcutRows.size()) - 1) + u" ");
-  for (const ShortcutRow& r : shortcutRows) lines.push_back(r.Job + u"|" + r.ShortCut);
+  std::vector<Text> shortcutLines;
+  for (const ShortcutRow& r : shortcutRows) shortcutLines.push_back(r.Job + u"|" + r.ShortCut);
+  if (defaultsApplied_) {
+    // A loaded window that a damaged file left short of rows still saves a whole file: the
+    // rows it lacks are saved with their defaults.
+    for (size_t k = styleRows.size(); k < kDefaultStyleRows; ++k)
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(k), kDefaultLines[k]);
+    for (size_t k = shortcutLines.size(); k < kDefaultShortcutRows; ++k)
+      shortcutLines.push_back(kDefaultLines[kFirstDefaultShortcutLine + k]);
+  }
+  lines.push_back(u" " + decimal(static_cast<long long>(shortcutLines.size()) - 1) + u" ");
+  lines.insert(lines.end(), shortcutLines.begin(), shortcutLines.end());
 
+  // The file stays in Windows-1256, which other programs read: a text it cannot hold keeps
+  // the old file, and the user is told which text it is.
+  if (std::optional<Text> text = unstorableText(lines)) {
+    notifyChanged();
+    e_.ShowMessageBox(u"تنبيه", u"لم تحفظ التغييرات: النص \"" + *text +
+                                    u"\" فيه حرف لا يحفظه ملف الإعدادات", 1, 1);
+    return;
+  }
   const bool saved = replaceFileContents(settingsFile(), fileBytes(lines));
   notifyChanged();
   if (saved)

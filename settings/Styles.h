@@ -109,6 +109,8 @@ class Styles {
   Engine& e_;
 
   void loadFrom(const std::filesystem::path& file);
+  void loadText(Text content);
+  bool defaultsApplied_ = false;  // the model has held the default settings once
   void applyStyleRow(int k);  // one step of StyleCreat's loop, each property on its own
   void notifyChanged();
 };

@@ -4,6 +4,7 @@
 #include "app/Urls.h"
 #include "search/Normalise.h"
 #include "tracking/CommandText.h"
+#include "word/Writer.h"
 
 namespace zeloran {
 namespace {
@@ -81,7 +82,8 @@ bool Tick::takeCommandText() {
   }
   Clipboard* clipboard = e_.ports.clipboard;
   if (!clipboard) return false;
-  Text copied = clipboard->readText();
+  // Another program may put ill-formed UTF-16 there; the engine holds only valid text.
+  Text copied = validUtf16(clipboard->readText());
   if (copied.empty()) return false;
   if (copied.back() == kHandledMark) {
     m_.OldClipBoard.clear();
@@ -111,6 +113,8 @@ bool Tick::handSuffix() {
       e_.GoToStite();
     }
     bar_.Im_hand_on = false;
+    // Refused: a toolbar request left ticked would bring the warning back on every tick.
+    bar_.Check_ManualSearch = false;
     return false;
   }
   m_.Text1.resize(m_.Text1.size() - kHandWord.size());
@@ -120,6 +124,9 @@ bool Tick::handSuffix() {
 
 // The commands recognised before normalisation: styles, "ح", "ر" and the whole sura.
 bool Tick::runShortcutCommand(const Text& command) {
+  // An empty command ("text:") is no shortcut, even where a damaged settings file left a
+  // shortcut empty.
+  if (command.empty()) return false;
   for (int slot : kStyleSlots) {
     if (command == s_.ShortcutTable[slot]) {
       m_.RemoveFromText(static_cast<int>(s_.ShortcutTable[slot].size()));
@@ -148,7 +155,7 @@ bool Tick::runShortcutCommand(const Text& command) {
 
 // Part of a verse, a single verse, a range. false: the text goes to the word path.
 bool Tick::runVerseCommand(const CommandPieces& cmd) {
-  if (cmd.command == trimBlanks(s_.ShortcutTable[kPartSlot])) {
+  if (!cmd.command.empty() && cmd.command == trimBlanks(s_.ShortcutTable[kPartSlot])) {
     m_.Text1 = trimBlanks(split(m_.NormalisedText, u":").front());
     // The text before the command is what the write actions put back on the clipboard.
     m_.OldClipBoard = s_.CommandSorah;
@@ -159,12 +166,21 @@ bool Tick::runVerseCommand(const CommandPieces& cmd) {
   }
   if (cmd.count() != 2) return false;
   std::optional<NumberForm> number = readNumberForm(cmd.pieces[1]);
-  if (!number) return false;
+  if (!number) {
+    // A sura's name with a mistyped number is no phrase to search: searched, the bare name
+    // would find whatever verse holds it and write that as if it had been asked for.
+    if (!m_.KnownSura(cmd.sura)) return false;
+    writer::refuseRequest(e_, writer::kBadVerseNumbers);
+    writer::markClipboardHandled(e_);
+    return true;
+  }
   if (!number->last) {
     s_.CommandAyah = static_cast<float>(number->first);
     m_.ByNumber();
     return true;
   }
+  // Text typed in the search box wins over the range panel that a ticked range reads.
+  m_.RangeTyped = bar_.Check_ManualSearch && !bar_.Check_Range;
   bar_.Check_Range = true;
   s_.FetchOnly = false;  // whole verses: a part request that found nothing is over
   m_.RangeStart = static_cast<float>(number->first);

@@ -1,6 +1,8 @@
 #include "verses/FetchVerse.h"
 
 #include "app/Engine.h"
+#include "settings/StandInFonts.h"
+#include "verses/FontEncoding.h"
 
 namespace zeloran {
 
@@ -17,18 +19,29 @@ VerseLookup readVerse(Engine& e, const Text& sura, int32_t verse, VerseRecord& r
   }
 }
 
+void tellHandScriptMissing(Engine& e) {
+  if (e.main.HandScriptMissingTold) return;
+  e.main.HandScriptMissingTold = true;
+  e.ShowMessageBox(u"تنبيه", kHandScriptMissing, 1, 0);
+}
+
 void typeVerse(Engine& e, const VerseRecord& row) {
   WordSession& w = e.word();
   // Without glyph text for the verse the hand-written script would write nothing between
   // the brackets; the printed script keeps the verse.
-  if (e.topBar.Check_Hand_Search && !trimBlanks(row.OthManiHand).empty()) {
-    w.setSelectionStyle(u"حفص:آية:يدوي");
+  const bool glyphs = !trimBlanks(row.OthManiHand).empty();
+  if (e.topBar.Check_Hand_Search && !glyphs) tellHandScriptMissing(e);
+  const bool hand = e.topBar.Check_Hand_Search && glyphs;
+  // A block types the blank after this verse in the same style.
+  e.main.LastVerseStyle = hand ? u"حفص:آية:يدوي" : u"حفص:آية:نصي";
+  w.setSelectionStyle(e.main.LastVerseStyle);
+  if (hand) {
     w.setFontNameBi(row.OthManiFont);  // the page font of the verse's own Mushaf page
     w.typeText(trimBlanks(row.OthManiHand));
   } else {
-    w.setSelectionStyle(u"حفص:آية:نصي");
-    w.setFontNameBi(kHafsFont);
-    w.typeText(trimBlanks(row.OthHafsText));
+    const Text font = printedVerseFont(e);
+    w.setFontNameBi(font);
+    w.typeText(verseTextForFont(trimBlanks(row.OthHafsText), font));
   }
 }
 
@@ -39,7 +52,10 @@ void FetchVerse(Engine& e, const Text& sura, int32_t verse) {
       e.state.VerseNotFound = true;
       return;
     case VerseLookup::Unreadable:
-      return;  // a missing or locked file ends the fetch without a message
+      // A missing or locked file ends the fetch; a block stops there rather than asking
+      // again for every verse number up to its end.
+      e.main.FetchUnreadable = true;
+      return;
     case VerseLookup::Found:
       if (!e.state.FetchOnly) typeVerse(e, row);
       return;

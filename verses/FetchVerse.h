@@ -18,6 +18,12 @@ enum class VerseLookup { Found, NotFound, Unreadable };
 // of the database; changes no state.
 VerseLookup readVerse(Engine& engine, const Text& sura, int32_t verse, VerseRecord& row);
 
+// Told once in a run when the hand-written script is asked for and the verse database has
+// no glyph text for it: the verse is then written in the printed script.
+inline const Text kHandScriptMissing =
+    u"الخط اليدوي غير متاح: قاعدة الآيات لا تحوي نص خطوط المصحف، فتُكتب الآيات بالخط المطبوع";
+void tellHandScriptMissing(Engine& engine);
+
 // Types a verse read by readVerse at the insertion point, in the printed or the hand-written
 // script as the toolbar says. A verse with no glyph text is typed in the printed script.
 void typeVerse(Engine& engine, const VerseRecord& row);

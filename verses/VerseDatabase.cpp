@@ -45,15 +45,31 @@ VerseRecord readRecord(Statement& st) {
 }
 
 // The database is opened read-only and "immutable": the program never writes it, so SQLite
-// can skip file locking and change checks on every action's open. In a URI only "%", "?"
-// and "#" need escaping.
+// can skip file locking and change checks on every action's open. The URI is built as SQLite
+// documents it, "file:" and an empty authority before the absolute path, from the path's
+// UTF-8 form (an install folder outside the ANSI code page works too), every byte other than
+// a letter, digit, "/" or one of "-._~" escaped: a path that begins with "//" would
+// otherwise read as an authority, and "%", "?" or "#" as URI syntax.
 std::string immutableUri(const std::filesystem::path& file) {
-  std::string uri = "file:";
-  for (char c : file.string()) {
-    if (c == '%') uri += "%25";
-    else if (c == '?') uri += "%3f";
-    else if (c == '#') uri += "%23";
-    else uri += c;
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  if (ec) absolute = file;
+  const std::u8string utf8 = absolute.generic_u8string();
+  std::string uri = "file://";
+  // Windows: "C:/folder" becomes "/C:/folder".
+  if (!utf8.empty() && utf8.front() != u8'/') uri += '/';
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (char8_t ch : utf8) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == ':';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
   }
   return uri + "?immutable=1";
 }
@@ -130,6 +146,14 @@ std::vector<VerseRecord> VerseConnection::wordQuery(TextView text) {
   std::vector<VerseRecord> rows;
   while (st.step()) rows.push_back(readRecord(st));
   return rows;
+}
+
+std::vector<Text> VerseConnection::suraNames() {
+  if (!db_) throw DatabaseError("the verse database is not open");
+  Statement st(db_, "SELECT sorah FROM t1 WHERE Ayah = 1 ORDER BY rowid");
+  std::vector<Text> names;
+  while (st.step()) names.emplace_back(st.text(0));
+  return names;
 }
 
 void VerseConnection::wholeTableScan(const std::function<void(const VerseRowView&)>& row) {

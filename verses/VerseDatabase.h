@@ -53,6 +53,8 @@ class VerseConnection {
   // The word query: the rows whose Imla holds the text as a run of characters, each
   // character standing for itself.
   std::vector<VerseRecord> wordQuery(TextView text);
+  // The suras' names as stored, in the table's order (the name of each sura's first verse).
+  std::vector<Text> suraNames();
   // The whole-table scan, every row in the table's order.
   void wholeTableScan(const std::function<void(const VerseRowView&)>& row);
   // The same scan for the rows whose Imla `wanted` accepts: a row's sura and verse are read

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "app/Engine.h"
+#include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
+#include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
 #include "word/PartAlignment.h"
 #include "word/Writer.h"
@@ -47,7 +49,8 @@ void MainForm::PartOfAyah() {
   PartHandFont = row.OthManiFont;
 
   // As for a whole verse, a verse with no glyph text is written in the printed script.
-  if (e_.topBar.Check_Hand_Search && !trimBlanks(row.OthManiHand).empty()) s.PartUsesTypedText = false;
+  const bool noGlyphs = trimBlanks(row.OthManiHand).empty();
+  if (e_.topBar.Check_Hand_Search && !noGlyphs) s.PartUsesTypedText = false;
   PartVerseText = preparePartVerseText(s.PartUsesTypedText ? row.OthHafsText : row.OthManiHand);
 
   auto place = locatePart(row.Stops, Text1, s.PartUsesTypedText, e_.styles.Check8 != 0);
@@ -55,6 +58,8 @@ void MainForm::PartOfAyah() {
   // write other words than the ones asked for.
   constexpr std::size_t kMost = std::numeric_limits<uint8_t>::max();
   if (!place || place->start > kMost || place->count > kMost) return refusePart(e_, kWordsNotInVerse);
+  // Told only when the part is about to be written, not before a refusal.
+  if (e_.topBar.Check_Hand_Search && noGlyphs) tellHandScriptMissing(e_);
   PartStart = static_cast<uint8_t>(place->start);
   PartCount = static_cast<uint8_t>(place->count);
   WritePartOfAyah();
@@ -74,13 +79,15 @@ void MainForm::WritePartOfAyah() {
     w.setSelectionStyle(kBracketStyle);
     w.typeText(e_.styles.OpenItOth);
     if (s.PartUsesTypedText) {
+      const Text font = printedVerseFont(e_);
       w.setSelectionStyle(kVersePrintedStyle);
-      w.setFontNameBi(kHafsFont);
+      w.setFontNameBi(font);
+      w.typeText(verseTextForFont(part, font));
     } else {
       w.setSelectionStyle(kVerseHandStyle);
       w.setFontNameBi(PartHandFont);
+      w.typeText(part);
     }
-    w.typeText(part);
     w.setSelectionStyle(kBracketStyle);
     w.typeText(e_.styles.CloseItOth);
 

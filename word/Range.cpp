@@ -10,21 +10,15 @@
 namespace zeloran {
 namespace {
 
-const Text kProgramCaption = u"زيلوران";
-const Text kBadVerseNumbers = u"خطأ في أرقام الآيات";
-
-// Refuses the request with the platform's message box. A toolbar request is dropped, or
-// the loop would repeat it, and the message, on every tick.
-void refuseNumbers(Engine& e) {
-  if (e.ports.plainBox) e.ports.plainBox->show(kBadVerseNumbers, kProgramCaption);
-  e.topBar.Check_ManualSearch = false;
-}
-
-// Clears the block's state however the writer ends: a flag left set would strip the next
-// single verse of its brackets and its reference.
+// Clears the block's state however the writer ends: a flag left set, here or on the
+// toolbar, would strip the next single verse of its brackets and its reference.
 struct BlockState {
   MainForm& m;
-  ~BlockState() { m.InRange = m.MoreVersesFollow = false; }
+  TopBar& bar;
+  ~BlockState() {
+    m.InRange = m.MoreVersesFollow = m.RangeTyped = false;
+    bar.Check_Range = bar.Check_One_ayah = false;
+  }
 };
 
 }  // namespace
@@ -33,14 +27,16 @@ void MainForm::Range() {
   using namespace writer;
   SharedState& s = e_.state;
   TopBar& bar = e_.topBar;
+  BlockState state{*this, bar};
 
-  if (bar.Check_ManualSearch) {
+  // A range typed in the search box is what the user asked for, not the range panel's.
+  if (bar.Check_ManualSearch && !RangeTyped) {
     if (bar.Check_All_Sorah) s.CommandSorah = bar.tx_all;
     if (bar.Check_Range) {
       s.CommandSorah = bar.Tx_range_sorah;
       double first = 0, last = 0;
       if (!readNumber(bar.Tx_range_start, first) || !readNumber(bar.Tx_range_End, last)) {
-        refuseNumbers(e_);
+        refuseRequest(e_, kBadVerseNumbers);
         return;
       }
       RangeStart = static_cast<float>(first);
@@ -48,14 +44,20 @@ void MainForm::Range() {
     }
   }
   if (RangeStart > RangeEnd) {
-    refuseNumbers(e_);
+    refuseRequest(e_, kBadVerseNumbers);
     return;
   }
+  std::optional<Text> sura = KnownSura(s.CommandSorah);
+  if (!sura) {
+    refuseRequest(e_, kUnknownSura);
+    markClipboardHandled(e_);
+    return;
+  }
+  s.CommandSorah = *sura;
   // One warning for the block, not one for each of its verses.
   if (warnPageFontsMissing(e_)) return;
 
   const int64_t first = rangeVerse(RangeStart), last = rangeVerse(RangeEnd);
-  BlockState state{*this};
   // A flag left from an earlier single verse must not end this block after its first verse.
   s.VerseNotFound = false;
   // A block whose first verse does not exist (a wrong sura name, a start past the sura's
@@ -63,6 +65,7 @@ void MainForm::Range() {
   VerseRecord firstVerse;
   const VerseLookup found = readVerse(e_, s.CommandSorah, static_cast<int32_t>(first), firstVerse);
   if (found == VerseLookup::Unreadable) tellVerseUnreadable(e_);
+  if (found == VerseLookup::NotFound) refuseRequest(e_, kSuraEnded);
   if (found == VerseLookup::Found) {
     runWithRecovery(e_, verseRecovery(u"زيلوران: آيات", true), [&] {
       WordSession& w = e_.word();
@@ -75,17 +78,21 @@ void MainForm::Range() {
         s.CurrentAyah = static_cast<int32_t>(n);
         InRange = true;
         if (n == last) MoreVersesFollow = false;
-        // The verse texts carry no blank at their ends: one blank in the verse style keeps
-        // the last word of a verse apart from the first of the next.
+        // The verse texts carry no blank at their ends: one blank keeps the last word of a
+        // verse apart from the first of the next, in the style of the verse it follows (a
+        // verse without glyph text is in the printed script, even when asked for by hand).
         const bool separated = n > first;
         if (separated) {
-          w.setSelectionStyle(bar.Check_Hand_Search ? kVerseHandStyle : kVersePrintedStyle);
+          w.setSelectionStyle(LastVerseStyle);
           w.typeText(u" ");
         }
         // Word is gone or keeps failing: the message has been shown; the block stays as
         // it stands rather than going on without this verse.
+        FetchUnreadable = false;
         if (writeStart(e_) != Outcome::Written) return;
-        if (s.VerseNotFound) {
+        // The database went away mid-block: the block ends at the last verse read.
+        if (FetchUnreadable) tellVerseUnreadable(e_);
+        if (s.VerseNotFound || FetchUnreadable) {
           s.VerseNotFound = false;
           if (separated) w.typeBackspace();
           break;

@@ -64,6 +64,8 @@ Recovery partRecovery() {
 
 bool warnPageFontsMissing(Engine& e) {
   if (!e.topBar.Check_Hand_Search || e.state.PageFontsLoaded) return false;
+  // Refused like any other request: left ticked, it would come back after every answer.
+  e.topBar.Check_ManualSearch = false;
   e.ShowMessageBox(u"تنبيه خطوط المصحف",
                    u"لم يتم إضافة خطوط المدينة إلى جهازك\r\nهل تريد الذهاب إلى الموقع لتنزيلها\r\n", 2, 0);
   if (e.state.messageAnswer == MessageAnswer::Ok) {
@@ -71,6 +73,11 @@ bool warnPageFontsMissing(Engine& e) {
     e.GoToStite();
   }
   return true;
+}
+
+void refuseRequest(Engine& e, const Text& message) {
+  if (e.ports.plainBox) e.ports.plainBox->show(message, kProgramCaption);
+  e.topBar.Check_ManualSearch = e.topBar.Check_Range = e.topBar.Check_One_ayah = false;
 }
 
 void tellVerseUnreadable(Engine& e) { e.ShowMessageBox(u"تنبيه", kVerseUnreadable, 1, 0); }

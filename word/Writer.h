@@ -65,6 +65,16 @@ Outcome writeStart(Engine& engine);
 // download page on ok), and true. Nothing may be written then.
 bool warnPageFontsMissing(Engine& engine);
 
+// The messages of the platform's plain message box for a verse request that cannot be met.
+inline const Text kProgramCaption = u"زيلوران";
+inline const Text kSuraEnded = u"انتهت السورة";
+inline const Text kBadVerseNumbers = u"خطأ في أرقام الآيات";
+inline const Text kUnknownSura = u"لم أجد سورة بهذا الاسم";
+// Shows `message` in the plain message box and drops the toolbar's request and its number
+// ticks: left set, the request would come back, with its message, on every tick, and a
+// range tick would strip the next verse of its brackets.
+void refuseRequest(Engine& engine, const Text& message);
+
 // Told when the verse database cannot be read: nothing is written then, rather than
 // brackets and a reference around no verse.
 inline const Text kVerseUnreadable = u"تعذر قراءة هذه الآية من قاعدة الآيات";

@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "app/Urls.h"
+#include "platform/linux/FontconfigCatalogue.h"
 #include "support/FakePorts.h"
 #include "support/TestEngine.h"
+#include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
 
 namespace zeloran {
@@ -19,6 +21,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 using testing::printedVerse;
+
+// A verse as the program types it in `font`, which must be installed here: the saved
+// document has to read correctly on this machine.
+std::string typedVerse(TextView sura, int verse, const std::string& font) {
+  FontconfigCatalogue fonts;
+  EXPECT_TRUE(fonts.isInstalled(fromUtf8(font))) << font;
+  return toUtf8(verseTextForFont(printedVerse(sura, verse), fromUtf8(font)));
+}
 
 struct CliRun {
   int status = -1;
@@ -61,11 +71,8 @@ class CliTest : public ::testing::Test {
     r.err = slurp(err);
     return r;
   }
-  static nlohmann::json document(const CliRun& r) {
-    // The document comes last; any result rows stand before it.
-    size_t start = r.out.find("{\n");
-    return nlohmann::json::parse(r.out.substr(start == std::string::npos ? 0 : start));
-  }
+  // With --json, standard output is one JSON document and nothing else.
+  static nlohmann::json document(const CliRun& r) { return nlohmann::json::parse(r.out); }
   static std::string text(const nlohmann::json& paragraph) {
     std::string s;
     for (const auto& run : paragraph["runs"]) s += run["text"].get<std::string>();
@@ -80,10 +87,10 @@ TEST_F(CliTest, AVerseCommandIsWrittenWithItsBracketsAndFootnote) {
   EXPECT_EQ(r.err, "");
   nlohmann::json doc = document(r);
   const auto& runs = doc["paragraphs"][0]["runs"];
-  const std::string verse = toUtf8(printedVerse(u"البقرة", 255));
   size_t at = 0;
-  while (at < runs.size() && runs[at]["text"] != verse) ++at;
+  while (at < runs.size() && runs[at]["style"] != "حفص:آية:نصي") ++at;
   ASSERT_LT(at, runs.size()) << doc["paragraphs"][0].dump();
+  EXPECT_EQ(runs[at]["text"], typedVerse(u"البقرة", 255, runs[at]["font_bi"]));
   ASSERT_GE(at, 1u);
   EXPECT_EQ(runs[at - 1]["style"], "حفص:أقواس");
   EXPECT_EQ(runs[at + 1]["style"], "حفص:أقواس");
@@ -101,20 +108,93 @@ TEST_F(CliTest, CommandsComeFromStandardInputWhenNoneAreGiven) {
   ASSERT_EQ(r.status, 0) << r.err;
   nlohmann::json doc = document(r);
   ASSERT_EQ(doc["paragraphs"].size(), 3u);
-  EXPECT_NE(text(doc["paragraphs"][0]).find(toUtf8(printedVerse(u"البقرة", 255))), std::string::npos);
+  const std::string font = doc["paragraphs"][0]["runs"][1]["font_bi"];
+  EXPECT_NE(text(doc["paragraphs"][0]).find(typedVerse(u"البقرة", 255, font)), std::string::npos);
   EXPECT_EQ(text(doc["paragraphs"][1]), "عنوان");
   EXPECT_EQ(doc["paragraphs"][1]["runs"][0]["style"], "حفص:رئيس");
-  EXPECT_NE(text(doc["paragraphs"][2]).find(toUtf8(printedVerse(u"الفاتحة", 1))), std::string::npos);
+  EXPECT_NE(text(doc["paragraphs"][2]).find(typedVerse(u"الفاتحة", 1, font)), std::string::npos);
   EXPECT_EQ(doc["footnotes"].size(), 2u);
 }
 
-TEST_F(CliTest, SeveralResultsArePrintedAndNothingIsWritten) {
-  CliRun r = run({"الرحمن الرحيم", "--json"});
+TEST_F(CliTest, SeveralResultsArePrintedUnderAHeadingAndNothingIsWritten) {
+  CliRun r = run({"الرحمن الرحيم"});
   ASSERT_EQ(r.status, 0) << r.err;
-  std::string rows = r.out.substr(0, r.out.find("{\n"));
-  EXPECT_EQ(rows.rfind("الفاتحة^1^ بسم الله الرحمن الرحيم \n", 0), 0u) << rows;
-  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 6);
-  EXPECT_EQ(text(document(r)["paragraphs"][0]), "الرحمن الرحيم");
+  EXPECT_EQ(r.out.rfind("the search found 6 verses; none was written:\nالفاتحة^1^ بسم الله الرحمن الرحيم \n", 0), 0u)
+      << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 7);
+  EXPECT_EQ(r.errLines(), std::vector<std::string>{
+                              "zeloran-cli: not written: الرحمن الرحيم: the search found 6 verses; none was written"});
+}
+
+// A script reads one JSON document: the results of a search and every command that wrote
+// nothing, with its reason, are in it.
+TEST_F(CliTest, WithJsonTheResultsAndTheCommandsThatWroteNothingAreInTheDocument) {
+  CliRun r = run({"--json", "الرحمن الرحيم", "البقرة:255", "الفاتحة:8", "الفلانية:3", "النحل:10 0", "مساعدة"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  nlohmann::json doc = document(r);
+  ASSERT_EQ(doc["results"].size(), 6u);
+  EXPECT_EQ(doc["results"][0]["sura"], "الفاتحة");
+  EXPECT_EQ(doc["results"][0]["verse"], 1);
+  EXPECT_EQ(doc["results"][0]["text"], " بسم الله الرحمن الرحيم ");
+  EXPECT_EQ(doc["results"][0]["command"], "الرحمن الرحيم");
+  const std::vector<std::pair<std::string, std::string>> unhandled = {
+      {"الرحمن الرحيم", "the search found 6 verses; none was written"},
+      {"الفاتحة:8", "انتهت السورة"},
+      {"الفلانية:3", "لم أجد سورة بهذا الاسم"},
+      {"النحل:10 0", "خطأ في أرقام الآيات"},
+      {"مساعدة", "the shortcut help was shown"},
+  };
+  ASSERT_EQ(doc["unhandled"].size(), unhandled.size()) << doc["unhandled"].dump();
+  for (size_t i = 0; i < unhandled.size(); ++i) {
+    EXPECT_EQ(doc["unhandled"][i]["command"], unhandled[i].first);
+    EXPECT_EQ(doc["unhandled"][i]["reason"], unhandled[i].second);
+  }
+  EXPECT_EQ(doc["help"].size(), 9u);
+  EXPECT_EQ(doc["paragraphs"].size(), 6u);
+  int notWritten = 0;
+  for (const std::string& line : r.errLines()) notWritten += line.rfind("zeloran-cli: not written: ", 0) == 0;
+  EXPECT_EQ(notWritten, 5);
+}
+
+TEST_F(CliTest, TwoDashesEndTheOptions) {
+  CliRun r = run({"--json", "--", "-h", "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  nlohmann::json doc = document(r);
+  ASSERT_EQ(doc["paragraphs"].size(), 2u);
+  EXPECT_EQ(text(doc["paragraphs"][0]), "-h");
+  EXPECT_EQ(text(doc["paragraphs"][1]), "--json");
+}
+
+// An encoded surrogate, or a value past U+10FFFF, in an argument or a line of input: the
+// JSON and the .docx stay well-formed, the bad bytes read as U+FFFD.
+TEST_F(CliTest, IllFormedInputGivesWellFormedOutput) {
+  for (const std::string bad : {"\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    fs::path out = scratch.path() / "bad.docx";
+    CliRun args = run({"--json", "--out", out.string(), "نص" + bad});
+    ASSERT_EQ(args.status, 0) << args.err;
+    EXPECT_EQ(text(document(args)["paragraphs"][0]), "نص\uFFFD");
+    const std::string docx = slurp(out);
+    EXPECT_EQ(docx.find(bad), std::string::npos);
+    CliRun input = run({"--json"}, "نص" + bad + "\n");
+    ASSERT_EQ(input.status, 0) << input.err;
+    EXPECT_EQ(text(document(input)["paragraphs"][0]), "نص\uFFFD");
+  }
+  // Characters XML forbids stay out of the JSON as out of the .docx.
+  CliRun controls = run({"--json", "نص\x01\x1f\xEF\xBF\xBE"});
+  ASSERT_EQ(controls.status, 0) << controls.err;
+  EXPECT_EQ(text(document(controls)["paragraphs"][0]), "نص");
+}
+
+// run.sh sets up and builds only what it runs, all of it on standard error: its standard
+// output is the program's alone.
+TEST_F(CliTest, TheRunScriptsOutputIsTheProgramsAlone) {
+  std::string command = quoted(std::string(ZELORAN_SOURCE_DIR) + "/run.sh") + " --settings-dir " +
+                        quoted(settings.path().string()) + " البقرة:255 --json >" +
+                        quoted((scratch.path() / "out.txt").string()) + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  nlohmann::json doc = nlohmann::json::parse(slurp(scratch.path() / "out.txt"));
+  EXPECT_EQ(doc["paragraphs"].size(), 1u);
+  EXPECT_TRUE(doc["unhandled"].empty());
 }
 
 TEST_F(CliTest, SearchPrintsTheRowsOfTheNormalisedText) {
@@ -131,13 +211,15 @@ TEST_F(CliTest, SearchPrintsTheRowsOfTheNormalisedText) {
 TEST_F(CliTest, MessageBoxesArePrintedAndAnsweredAsAsked) {
   const std::string fontsBox =
       "تنبيه خطوط المصحف: لم يتم تثبيت خطوط  مصحف المدينة إلى جهازك هل تريد الذهاب إلى الموقع لتنزيلها";
+  const std::string notWritten = "zeloran-cli: not written: البقرة:255 يدوي: " + fontsBox.substr(fontsBox.find(": ") + 2);
   CliRun ok = run({"البقرة:255 يدوي"});
   EXPECT_EQ(ok.status, 0);
-  EXPECT_EQ(ok.errLines(), (std::vector<std::string>{fontsBox, "open: " + toUtf8(kMushafFontsPageUrl)}));
+  EXPECT_EQ(ok.errLines(), (std::vector<std::string>{fontsBox, "open: " + toUtf8(kMushafFontsPageUrl), notWritten}));
   CliRun cancel = run({"--answer", "cancel", "البقرة:255 يدوي"});
-  EXPECT_EQ(cancel.errLines(), std::vector<std::string>{fontsBox});
+  EXPECT_EQ(cancel.errLines(), (std::vector<std::string>{fontsBox, notWritten}));
   CliRun plain = run({"البقرة:3000000000"});
-  EXPECT_EQ(plain.errLines(), std::vector<std::string>{"زيلوران: انتهت السورة"});
+  EXPECT_EQ(plain.errLines(), (std::vector<std::string>{"زيلوران: انتهت السورة",
+                                                        "zeloran-cli: not written: البقرة:3000000000: انتهت السورة"}));
 }
 
 TEST_F(CliTest, BadUsageAndUnreadableInputsExitWithOneLineReason) {

@@ -54,11 +54,13 @@ TEST_F(ByNumberTest, ANumberPastThe32BitRangeEndsTheSuraAndWritesNothing) {
   EXPECT_EQ(t.doc.mainText(), u"");
 }
 
-TEST_F(ByNumberTest, AVersePastTheEndShowsNoMessage) {
+// Silence would leave the writer wondering why nothing was written.
+TEST_F(ByNumberTest, AVersePastTheEndSaysTheSuraHasEndedAndWritesNothing) {
   lookUp(u"الفاتحة", 8, u"الفاتحة:8");
-  EXPECT_TRUE(t.plainBox.shown.empty());
+  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"انتهت السورة"});
   EXPECT_TRUE(t.messageBox.shown.empty());
   EXPECT_EQ(t.engine.state.CurrentAyah, 8);
+  EXPECT_EQ(t.doc.mainText(), u"");
 }
 
 TEST_F(ByNumberTest, AToolbarRequestTakesTheSingleVersePanel) {

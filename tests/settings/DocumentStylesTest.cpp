@@ -163,5 +163,52 @@ TEST_F(DocumentStylesTest, TheNumberedParagraphNumbersIndentsAndSaves) {
   EXPECT_FALSE(std::filesystem::exists(gone.settingsFolder.path() / "OpFile.c"));
 }
 
+// A machine without the fonts the settings name: the document names installed stand-ins,
+// the settings file keeps the specified defaults byte for byte and the user's own choices.
+TEST_F(DocumentStylesTest, MissingFontsBecomeInstalledStandInsInTheDocumentOnly) {
+  FakeFontCatalogue fonts{u"Amiri Quran", u"Amiri", u"DejaVu Sans"};
+  t.engine.ports.fonts = &fonts;
+  t.withDefaultSettings();
+
+  const Text quran = u"Amiri Quran", amiri = u"Amiri";
+  const Text expected[9] = {quran, u"NoFont", quran, amiri, amiri, amiri, amiri, amiri, amiri};
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(fontOr(k, FontProperty::NameBi), FontValue(expected[k])) << k;
+    EXPECT_EQ(fontOr(k, FontProperty::Name), FontValue(expected[k])) << k;  // index 5's Latin font too
+  }
+  EXPECT_EQ(readBytes(file), settingsBytes(defaultSettingsLines()));
+  EXPECT_EQ(styles.styleRows[0].StyleFont, u"KFGQPC Uthmanic Script HAFS");  // the window shows the choice
+
+  // An edit saves the chosen font, and the document still gets what the machine has.
+  styles.styleRows[0].StyleSize = u"20";
+  t.engine.state.SelectedRowIndex = 0;
+  styles.StyleModify();
+  EXPECT_EQ(fontOr(0, FontProperty::NameBi), FontValue(quran));
+  EXPECT_EQ(fontOr(0, FontProperty::SizeBi), FontValue(20.0));
+  EXPECT_EQ(readSettingsLines(file).at(0), u"KFGQPC Uthmanic Script HAFS|20|0|16711890|آية:نصي");
+
+  // An installed font is named as chosen; a heading falls to the first interface font there is.
+  fonts.installed.insert(u"Arial");
+  fonts.installed.insert(u"Noto Sans Arabic");
+  styles.styleRows[3].StyleFont = u"Arial";
+  t.engine.state.SelectedRowIndex = 3;
+  styles.StyleModify();
+  EXPECT_EQ(fontOr(3, FontProperty::NameBi), FontValue(Text(u"Arial")));
+  t.engine.state.SelectedRowIndex = 6;
+  styles.StyleModify();
+  EXPECT_EQ(fontOr(6, FontProperty::NameBi), FontValue(Text(u"Noto Sans Arabic")));
+}
+
+// With no stand-in installed either, the document names the chosen font: nothing better exists.
+TEST_F(DocumentStylesTest, WithoutAnyStandInTheChosenFontsStay) {
+  FakeFontCatalogue fonts{u"DejaVu Sans"};
+  t.engine.ports.fonts = &fonts;
+  t.withDefaultSettings();
+  EXPECT_EQ(fontOr(0, FontProperty::NameBi), FontValue(Text(u"KFGQPC Uthmanic Script HAFS")));
+  EXPECT_EQ(fontOr(4, FontProperty::NameBi), FontValue(Text(u"Traditional Arabic")));
+  EXPECT_EQ(fontOr(5, FontProperty::Name), FontValue(Text(u"Al Vorn Cool")));
+  EXPECT_EQ(fontOr(8, FontProperty::NameBi), FontValue(Text(u"Al-QuranAlKareemPlus")));
+}
+
 }  // namespace
 }  // namespace zeloran::testing

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "SettingsTestSupport.h"
@@ -255,15 +256,66 @@ TEST_F(SettingsFileTest, AWindowNeverLoadedSavesItsBuiltInValues) {
 
 TEST_F(SettingsFileTest, TextsAreWrittenAsTheyStand) {
   styles.LoadIt();
-  styles.OpenItOth = u"﴿";  // not in Windows-1256
   styles.styleRows[4].StyleFont = u"A|B";  // nothing is escaped
   styles.SaveIt();
-  EXPECT_EQ(readSettingsLines(file)[14], u"?|}");
 
   styles.LoadIt();  // the "|" shifts the fields: "B" is the size, "12" is no bold value
   ASSERT_EQ(styles.styleRows.size(), 5u);
   EXPECT_EQ(styles.styleRows[4].StyleFont, u"A");
   EXPECT_EQ(styles.styleRows[4].StyleSize, u"B");
+}
+
+// The file stays in Windows-1256: a text it cannot hold would come back as "?" (and every
+// verse between "?" brackets). The save keeps the old file and says which text it is.
+TEST_F(SettingsFileTest, ASaveThatWouldLoseACharacterKeepsTheOldFileAndSaysWhichText) {
+  styles.LoadIt();
+  const std::string before = readBytes(file);
+  for (Text Styles::*bracket : {&Styles::OpenItOth, &Styles::CloseItOth}) {
+    styles.LoadIt();
+    t.messageBox.shown.clear();
+    styles.*bracket = u"﴿";
+    styles.SaveIt();
+    EXPECT_EQ(readBytes(file), before);
+    ASSERT_EQ(t.messageBox.shown.size(), 1u);
+    EXPECT_NE(t.messageBox.shown[0].text, u"تم حفظ التغييرات");
+    EXPECT_NE(t.messageBox.shown[0].text.find(u"\"﴿\""), Text::npos) << toUtf8(t.messageBox.shown[0].text);
+  }
+  styles.LoadIt();
+  styles.Footer1 = u"[سورة ? ";  // a question mark is a character of the code page
+  styles.SaveIt();
+  EXPECT_EQ(readSettingsLines(file)[15], u"[سورة ? |:|]");
+}
+
+// A damaged file loads partly; what it could not give keeps its default, a save writes a
+// whole file, and the shortcuts are never lost.
+TEST_F(SettingsFileTest, ADamagedFileKeepsTheDefaultsForWhatItLacksAndSavesAWholeFile) {
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "a|1|0|0|b\r\nc|1|0|0|d\r\n*\r\n";
+  }
+  styles.LoadIt();
+  EXPECT_EQ(styles.styleRows.size(), 2u);
+  EXPECT_EQ(styles.styleRows[1].StyleFont, u"c");
+  EXPECT_EQ(styles.OpenItOth, u"{");
+  EXPECT_EQ(styles.Footer1, u"[سورة ");
+  EXPECT_EQ(styles.shortcutRows.size(), 9u);
+  EXPECT_EQ(t.engine.state.ShortcutTable[3], u"كاملة");
+  EXPECT_EQ(t.engine.state.ShortcutTable[6], u"رئيس");
+
+  styles.SaveIt();
+  const std::vector<Text> saved = readSettingsLines(file);
+  ASSERT_EQ(saved.size(), 26u);
+  EXPECT_EQ(saved[0], u"a|1|0|0|b");
+  EXPECT_EQ(saved[2], defaultSettingsLines()[2]);
+  EXPECT_EQ(saved[16], u" 8 ");
+  styles.SaveIt();
+  EXPECT_EQ(readSettingsLines(file), saved) << "a second save writes the same file";
+
+  TestEngine again;
+  std::filesystem::copy_file(file, again.settingsFolder.path() / "OpFile.c");
+  again.engine.styles.LoadIt();
+  EXPECT_EQ(again.engine.styles.styleRows.size(), 9u);
+  EXPECT_EQ(again.engine.state.ShortcutTable[8], u"نص");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/Ports.h"
@@ -45,6 +46,14 @@ class RecordingUrlOpener : public UrlOpener {
  public:
   std::vector<Text> opened;
   void open(const Text& url) override { opened.push_back(url); }
+};
+
+// A machine with exactly these font families.
+class FakeFontCatalogue : public FontCatalogue {
+ public:
+  FakeFontCatalogue(std::initializer_list<Text> installed) : installed(installed) {}
+  std::set<Text> installed;
+  bool isInstalled(const Text& family) override { return installed.count(family) != 0; }
 };
 
 class RecordingTopmost : public Topmost {

@@ -144,8 +144,8 @@ TEST_F(LoopTest, ARangeIsWrittenAndAReversedOneRefused) {
   other.engine.main.StartIt();
   other.clipboard.text = u"الفاتحة:4-2";
   other.engine.main.Timer2();
-  EXPECT_TRUE(other.engine.topBar.Check_Range) << "the loop ticks the range flag";
   EXPECT_EQ(other.plainBox.shown.size(), 1u) << "the range writer's message";
+  EXPECT_FALSE(other.engine.topBar.Check_Range) << "the loop's range tick goes with the refused request";
   EXPECT_EQ(other.doc.mainText(), u"");
 }
 
@@ -184,12 +184,200 @@ TEST_F(LoopTest, TwoColonsAreSearchedWithThePiecesJoined) {
   EXPECT_EQ(body(), u"الحمد :لله: رب");
 }
 
-TEST_F(LoopTest, BlanksAroundTheColonKeepTheSuraNameAsTyped) {
+TEST_F(LoopTest, BlanksAroundTheColonStillNameTheSura) {
   copyInEditor(u"البقرة : 255");
   tick();
-  EXPECT_EQ(t.engine.state.CommandSorah, u"البقرة ");
   EXPECT_EQ(t.engine.state.CommandAyah, 255);
-  EXPECT_EQ(body(), u"البقرة : 255") << "no row is named البقرة with a blank";
+  EXPECT_TRUE(holds(body(), bracketed(printedVerse(u"البقرة", 255)))) << toUtf8(body());
+}
+
+// Sura names and numbers as writers type them: each writes its verse, or says why it
+// cannot, and never writes another verse than the one asked for.
+TEST_F(LoopTest, TypedSpellingsAndDigitFormsWriteTheVerseOrSayWhy) {
+  struct Case {
+    const char16_t* copied;
+    const char16_t* sura;  // the verse written, or nothing
+    int first, last;
+    const char16_t* message;  // the plain message box's text, or nothing
+  };
+  const Text kBadNumber = u"خطأ في أرقام الآيات", kEnded = u"انتهت السورة", kNoSura = u"لم أجد سورة بهذا الاسم";
+  const Case cases[] = {
+      {u"ابراهيم:5", u"إبراهيم", 5, 5, nullptr},
+      {u"ال عمران:1", u"آل عمران", 1, 1, nullptr},
+      {u"الاسراء:1", u"الإسراء", 1, 1, nullptr},
+      {u"الاعراف:1", u"الأعراف", 1, 1, nullptr},
+      {u"سبإ:1", u"سبأ", 1, 1, nullptr},
+      {u"الانسان:1", u"الإنسان", 1, 1, nullptr},
+      {u"النبإ:1", u"النبأ", 1, 1, nullptr},
+      {u"الإنفطار:1", u"الانفطار", 1, 1, nullptr},
+      {u"الاعلي:1", u"الأعلى", 1, 1, nullptr},
+      {u"2:255", u"البقرة", 255, 255, nullptr},
+      {u"١١٢:١", u"الإخلاص", 1, 1, nullptr},
+      {u"البقرة:٢٥٥", u"البقرة", 255, 255, nullptr},
+      {u"البقرة:۲۵۵", u"البقرة", 255, 255, nullptr},
+      {u"الفاتحة:٢-٤", u"الفاتحة", 2, 4, nullptr},
+      {u"الفاتحة:۵-۷", u"الفاتحة", 5, 7, nullptr},
+      {u"النحل:10 0", nullptr, 0, 0, kBadNumber.c_str()},
+      {u"الروم:1o", nullptr, 0, 0, kBadNumber.c_str()},
+      {u"الفلق:٣ ٣", nullptr, 0, 0, kBadNumber.c_str()},
+      {u"يس:abc", nullptr, 0, 0, kBadNumber.c_str()},
+      {u"البقرة:287", nullptr, 0, 0, kEnded.c_str()},
+      {u"الفاتحة:8", nullptr, 0, 0, kEnded.c_str()},
+      {u"الفاتحة:8-9", nullptr, 0, 0, kEnded.c_str()},
+      {u"الفلانية:3", nullptr, 0, 0, kNoSura.c_str()},
+      {u"الفلانية:1-3", nullptr, 0, 0, kNoSura.c_str()},
+      {u"الفلانية:كاملة", nullptr, 0, 0, kNoSura.c_str()},
+      {u"115:1", nullptr, 0, 0, kNoSura.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(toUtf8(c.copied));
+    TestEngine e;
+    e.withDefaultSettings();
+    e.engine.main.StartIt();
+    e.doc.typeText(c.copied);
+    e.doc.moveLeft(MoveUnit::Character, static_cast<int>(Text(c.copied).size()), true);
+    e.clipboard.text = c.copied;
+    e.engine.main.Timer2();
+    const Text written = e.doc.mainText();
+    if (c.sura) {
+      for (int verse = c.first; verse <= c.last; ++verse)
+        EXPECT_TRUE(holds(written, printedVerse(c.sura, verse))) << verse << ": " << toUtf8(written);
+      EXPECT_TRUE(e.plainBox.shown.empty());
+    } else {
+      EXPECT_EQ(written, c.copied) << "nothing is written";
+      EXPECT_EQ(e.plainBox.shown, std::vector<Text>{c.message});
+      EXPECT_EQ(e.windows.resultsClosed, 0) << "never searched as words";
+    }
+  }
+}
+
+TEST_F(LoopTest, WithoutHamzaFoldingSuraNamesMustBeExactButNumbersStillServe) {
+  t.engine.styles.Check8 = 0;
+  copyInEditor(u"ابراهيم:5");
+  tick();
+  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"لم أجد سورة بهذا الاسم"});
+  t.doc.typeParagraph();
+  copyInEditor(u"14:5");
+  tick();
+  EXPECT_TRUE(holds(t.doc.paragraphs().back().text(), printedVerse(u"إبراهيم", 5)));
+}
+
+// A block that ends before its last requested verse must not leave the range tick set:
+// the next verse would be written without its brackets.
+TEST_F(LoopTest, AVerseAfterARangeThatRanPastItsSuraKeepsItsBrackets) {
+  for (const Text& range : {Text(u"الفاتحة:5-9"), Text(u"الفاتحة:9-12"), Text(u"الفاتحة:4-2")}) {
+    SCOPED_TRACE(toUtf8(range));
+    TestEngine e;
+    e.withDefaultSettings();
+    e.engine.main.StartIt();
+    e.clipboard.text = range;
+    e.engine.main.Timer2();
+    e.engine.main.Timer2();
+    EXPECT_FALSE(e.engine.topBar.Check_Range);
+    e.doc.wholeStory();
+    e.doc.moveRight(MoveUnit::Character, 1, false);
+    e.doc.typeParagraph();
+    e.doc.typeText(u"البقرة:1");
+    e.doc.moveLeft(MoveUnit::Character, 8, true);
+    e.clipboard.text = u"البقرة:1";
+    e.engine.main.Timer2();
+    const Text last = e.doc.paragraphs().back().text();
+    EXPECT_TRUE(holds(last, e.engine.styles.OpenItOth + printedVerse(u"البقرة", 1) + e.engine.styles.CloseItOth))
+        << toUtf8(last);
+  }
+}
+
+TEST_F(LoopTest, ARangeTypedInTheSearchBoxWinsOverTheRangePanel) {
+  bar.Check_ManualSearch = true;
+  bar.Search = u"البقرة:10-12";
+  tick();
+  const Text written = body();
+  for (int verse = 10; verse <= 12; ++verse) EXPECT_TRUE(holds(written, printedVerse(u"البقرة", verse))) << verse;
+  EXPECT_FALSE(holds(written, printedVerse(u"الفاتحة", 2))) << "the range panel's verses";
+  EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:10-12]");
+}
+
+// A search empties the clipboard: the same command copied again is a new copy.
+TEST_F(LoopTest, TheSameSearchCopiedTwiceIsTakenUpTwice) {
+  copyInEditor(u"قل هو الله أحد");
+  tick(2);
+  t.doc.typeParagraph();
+  copyInEditor(u"قل هو الله أحد");
+  tick();
+  EXPECT_TRUE(holds(t.doc.paragraphs().back().text(), printedVerse(u"الإخلاص", 1)))
+      << toUtf8(t.doc.paragraphs().back().text());
+
+  copyInEditor(u"الرحمن الرحيم");
+  tick(2);
+  copyInEditor(u"الرحمن الرحيم");
+  tick();
+  EXPECT_EQ(t.windows.resultsShown, 2);
+}
+
+// A refused toolbar request is dropped: its warning must not come back on every tick.
+TEST_F(LoopTest, AToolbarRequestRefusedForThePageFontsIsAskedOnce) {
+  struct Case {
+    bool installed, loaded;
+  };
+  for (const Case& c : {Case{true, false}, Case{false, false}}) {
+    TestEngine e;
+    e.withDefaultSettings();
+    e.messageBox.shown.clear();
+    e.engine.main.StartIt();
+    e.engine.state.HandFontsInstalled = c.installed;
+    e.engine.state.PageFontsLoaded = c.loaded;
+    e.engine.topBar.Check_ManualSearch = true;
+    e.engine.topBar.Check_Hand_Search = true;
+    e.engine.topBar.Search = u"البقرة:255";
+    for (int i = 0; i < 4; ++i) e.engine.main.Timer2();
+    EXPECT_EQ(e.messageBox.shown.size(), 1u) << "installed " << c.installed;
+    EXPECT_EQ(e.urls.opened.size(), 1u);
+    EXPECT_FALSE(e.engine.topBar.Check_ManualSearch);
+    EXPECT_EQ(e.doc.mainText(), u"");
+  }
+}
+
+// The verse database holds no glyph text: asked for by hand, verses are written in the
+// printed script, the user is told once in the run, and the blanks between the verses of a
+// block take the style of the printed verse before them.
+TEST_F(LoopTest, TheHandWrittenScriptWithoutGlyphTextIsToldOnceAndWrittenPrinted) {
+  t.engine.state.HandFontsInstalled = t.engine.state.PageFontsLoaded = true;
+  copyInEditor(u"الفاتحة:1-3 يدوي");
+  tick();
+  t.doc.typeParagraph();
+  copyInEditor(u"الفاتحة:5");  // hand-written mode stays on
+  tick();
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_TRUE(holds(t.messageBox.shown[0].text, u"الخط اليدوي غير متاح"));
+  EXPECT_TRUE(holds(body(), printedVerse(u"الفاتحة", 2)));
+  EXPECT_TRUE(holds(t.doc.paragraphs().back().text(), printedVerse(u"الفاتحة", 5)));
+  int blanks = 0;
+  for (const zeloran::Run& r : t.doc.paragraphs().at(0).runs) {
+    if (r.text == t.engine.styles.CloseItOth) break;  // the block ends there
+    if (r.text != u" ") continue;
+    ++blanks;
+    EXPECT_EQ(r.style, u"حفص:آية:نصي");
+  }
+  EXPECT_EQ(blanks, 2);
+}
+
+// A damaged settings file can leave a shortcut empty: "text:" is no shortcut command.
+TEST_F(LoopTest, AnEmptyCommandNeverMatchesAnEmptyShortcut) {
+  for (int slot : {2, 3, 6, 7, 8}) t.engine.state.ShortcutTable[slot].clear();
+  copyInEditor(u"الحمد لله:");
+  tick();
+  for (const auto& [text, style] : styledRuns()) EXPECT_NE(style, u"حفص:رئيس") << toUtf8(text);
+  EXPECT_EQ(t.engine.state.StyleToApply, 0);
+  EXPECT_FALSE(t.engine.styles.Check11);
+}
+
+// Text another program put on the clipboard may hold a lone surrogate; it is made valid
+// before the engine holds it.
+TEST_F(LoopTest, ALoneSurrogateOnTheClipboardBecomesTheReplacementCharacter) {
+  t.foreground.windowTitle = u"Untitled - Notepad";
+  t.clipboard.text = Text(u"نص") + char16_t(0xD800);
+  tick();
+  EXPECT_EQ(m.OldClipBoard, u"نص\uFFFD");
 }
 
 TEST_F(LoopTest, APhraseWithOneVerseIsWrittenAndWithSeveralListed) {
@@ -298,7 +486,9 @@ TEST_F(LoopTest, TheHandWrittenSuffixAsksForThePageFontAndStaysOn) {
   t.engine.state.PageFontsLoaded = true;
   copyInEditor(u"الفاتحة:1 يدوي");
   tick();
-  EXPECT_TRUE(t.messageBox.shown.empty());
+  // The database built here holds no glyph text: told so, and written in the printed script.
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_TRUE(holds(t.messageBox.shown[0].text, u"الخط اليدوي غير متاح"));
   EXPECT_EQ(t.engine.state.CommandSorah, u"الفاتحة");
   EXPECT_EQ(t.engine.state.CommandAyah, 1);
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:1]");

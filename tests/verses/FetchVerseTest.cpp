@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "support/TestEngine.h"
 #include "support/VerseTable.h"
+#include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
+#include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
 
 namespace zeloran {
@@ -89,6 +93,43 @@ TEST_F(FetchVerseTest, AMissingVerseStyleReachesTheCallerInsteadOfLosingTheVerse
     EXPECT_EQ(e.number(), kStyleMissing);
   }
 }
+
+// What the machine has decides the font the verse is typed in, and the font decides the
+// text: 2:255 carries the open dammatan and kasratan, 2:2 the open fathatan.
+struct MachineCase {
+  const char* name;
+  std::vector<Text> installed;
+  Text font;
+  bool unicodeTanween;
+};
+
+class FetchOnAMachineTest : public FetchVerseTest, public ::testing::WithParamInterface<MachineCase> {};
+
+TEST_P(FetchOnAMachineTest, TheVerseNamesAnInstalledFontAndIsEncodedForIt) {
+  const MachineCase& c = GetParam();
+  testing::FakeFontCatalogue fonts{};
+  fonts.installed.insert(c.installed.begin(), c.installed.end());
+  t.engine.ports.fonts = &fonts;
+  for (int verse : {2, 255}) {
+    t.doc = MemoryDocument();
+    SetUp();
+    FetchVerse(t.engine, u"البقرة", verse);
+    const Text data = trimBlanks(row(u"البقرة", verse).OthHafsText);
+    Text expected = data;
+    if (c.unicodeTanween)
+      for (const HafsOnlyCodePoint& p : kHafsOnlyCodePoints) std::replace(expected.begin(), expected.end(), p.hafs, p.unicode);
+    expectOneRun(t.doc, expected, u"حفص:آية:نصي", c.font);
+    EXPECT_NE(data.find_first_of(u"\u0657\u065E\u0656"), Text::npos) << "2:" << verse << " carries an open tanween";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, FetchOnAMachineTest,
+    ::testing::Values(MachineCase{"WithTheHafsFont", {kHafsFont, kVerseStandIn}, kHafsFont, false},
+                      MachineCase{"WithTheStandInOnly", {kVerseStandIn, u"DejaVu Sans"}, kVerseStandIn, true},
+                      // Nothing better to name: the text stays as the named font expects it.
+                      MachineCase{"WithNeither", {u"DejaVu Sans"}, kHafsFont, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The hand-written script needs glyph text, which the built database has only when a glyph
 // file was given: a small database of its own shows the path.

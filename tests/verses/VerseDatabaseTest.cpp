@@ -21,6 +21,22 @@ TEST(VerseConnectionTest, OpensFilesWhosePathsHoldUriCharacters) {
   }
 }
 
+// A path may begin with "//" (the same folder as "/" here), and a relative path is opened
+// from the working folder: neither may read as a URI's authority.
+TEST(VerseConnectionTest, OpensPathsThatBeginWithTwoSlashesOrAreRelative) {
+  testing::TempFolder folder;
+  const std::filesystem::path copy = folder.path() / "v.db";
+  std::filesystem::copy_file(testing::verseDatabasePath(), copy);
+  const std::filesystem::path absolute = std::filesystem::absolute(copy);
+  for (const std::filesystem::path& path : {std::filesystem::path("/" + absolute.string()),
+                                            std::filesystem::path("//" + absolute.string()),
+                                            std::filesystem::relative(absolute)}) {
+    VerseConnection db;
+    ASSERT_NO_THROW(db.open(path)) << path;
+    EXPECT_EQ(db.verseRows(u"الفاتحة", 1).size(), 1u) << path;
+  }
+}
+
 TEST(VerseConnectionTest, AMissingFileFailsAndIsNotCreated) {
   testing::TempFolder folder;
   VerseConnection db;

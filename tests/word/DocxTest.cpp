@@ -106,6 +106,8 @@ TEST(DocxTest, ThePackageHoldsEveryPartWithStylesNotesAndNumbering) {
 
 TEST(DocxTest, EscapingCoversMarkupAndDropsWhatXmlForbids) {
   EXPECT_EQ(docx::escape(u"a<b>&\"c'\x01\x1f\tق"), "a&lt;b&gt;&amp;&quot;c&apos;\tق");
+  // A lone surrogate has no UTF-8 form: written raw, it leaves the part unreadable as XML.
+  EXPECT_EQ(docx::escape(Text(u"a") + char16_t(0xD800) + u"\uFFFEz"), "a\xEF\xBF\xBDz");
 }
 
 TEST(DocxTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {

@@ -1,6 +1,9 @@
 // Part of a verse: where the typed words lie in the verse, and what is written for them.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
 #include "word/PartAlignment.h"
 #include "writer/WriterTestSupport.h"
@@ -77,6 +80,16 @@ TEST_F(PartOfAyahTest, WordInsideALongerWordWritesTheWholeVerseWordWithAFootnote
   EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"لمين\r"});
   EXPECT_FALSE(e.topBar.Check_ManualSearch);
   EXPECT_EQ(t.doc.undoGroupsClosed(), 1);
+}
+
+TEST_F(PartOfAyahTest, WithoutTheHafsFontThePartIsTypedInTheStandInWithUnicodesOpenTanween) {
+  FakeFontCatalogue fonts{kVerseStandIn};
+  e.ports.fonts = &fonts;
+  writePart(u"البقرة", 255, u"سنة ولا نوم");
+  Text expected = verseWords(u"البقرة", 255, 9, 3);
+  ASSERT_NE(expected.find(u'\u065E'), Text::npos) << "the data writes the open dammatan the Hafs font's way";
+  std::replace(expected.begin(), expected.end(), u'\u065E', u'\u08F1');
+  EXPECT_EQ(mainRuns(t.doc).at(1), (RunView{expected, kVersePrintedStyle, kVerseStandIn}));
 }
 
 TEST_F(PartOfAyahTest, PhraseOccurringTwiceWritesTheFirstOccurrence) {
@@ -162,7 +175,10 @@ TEST_F(PartOfAyahTest, HandScriptWithoutGlyphTextWritesThePartInThePrintedScript
   e.topBar.Check_Hand_Search = true;
   writePart(u"الفاتحة", 2, u"الحمد");
   EXPECT_EQ(mainRuns(t.doc).at(1), (RunView{verseWords(u"الفاتحة", 2, 0, 1), kVersePrintedStyle, kHafsFont}));
-  EXPECT_TRUE(t.messageBox.shown.empty());
+  ASSERT_EQ(t.messageBox.shown.size(), 1u) << "the user is told why the script differs";
+  EXPECT_EQ(t.messageBox.shown[0].text, kHandScriptMissing);
+  writePart(u"الفاتحة", 3, u"الرحمن");
+  EXPECT_EQ(t.messageBox.shown.size(), 1u) << "once in a run";
 }
 
 TEST_F(PartOfAyahTest, WordGoneShowsItsMessage) {

@@ -115,7 +115,12 @@ TEST_F(RangeTest, AnUnreadableDatabaseWritesNoBlockAndSaysSo) {
 }
 
 TEST_F(RangeTest, BlockWhoseFirstVerseDoesNotExistIsNotWritten) {
-  for (auto [sura, first] : {std::pair{u"الفاتحه", 1.0f}, std::pair{u"الفاتحة", 8.0f}}) {
+  const struct {
+    const char16_t* sura;
+    float first;
+    const char16_t* message;
+  } cases[] = {{u"الفاتحه", 1.0f, u"لم أجد سورة بهذا الاسم"}, {u"الفاتحة", 8.0f, u"انتهت السورة"}};
+  for (const auto& [sura, first, message] : cases) {
     SCOPED_TRACE(toUtf8(sura));
     TestEngine fresh;
     fresh.withDefaultSettings();
@@ -127,6 +132,7 @@ TEST_F(RangeTest, BlockWhoseFirstVerseDoesNotExistIsNotWritten) {
     fresh.engine.topBar.Check_ManualSearch = true;
     fresh.engine.main.Range();
     EXPECT_EQ(fresh.doc.mainText(), u"الأمر");
+    EXPECT_EQ(fresh.plainBox.shown, std::vector<Text>{message}) << "nothing written, and the user told why";
     EXPECT_TRUE(fresh.messageBox.shown.empty());
     EXPECT_FALSE(fresh.engine.topBar.Check_ManualSearch);
     EXPECT_FALSE(fresh.engine.main.InRange);
@@ -191,6 +197,48 @@ TEST_F(RangeTest, HandScriptWithoutPageFontsWarnsOnceForTheBlock) {
   writeRange(u"البقرة", 1, 500);
   EXPECT_EQ(t.messageBox.shown.size(), 1u);
   EXPECT_EQ(t.doc.mainText(), u"");
+}
+
+// The database goes away after the first verse: the block ends at the first failed read
+// instead of asking for every verse number up to its end.
+TEST_F(RangeTest, ADatabaseThatGoesAwayMidBlockEndsTheBlock) {
+  TempFolder folder;
+  e.paths.database = folder.path() / "verses.db";
+  std::filesystem::copy_file(verseDatabasePath(), e.paths.database);
+  const Text first = printedVerse(u"البقرة", 1);
+  int typed = 0;
+  FailingWord word(t.doc, [&](const char* call, const Text& text) {
+    if (std::string(call) != "typeText") return 0;
+    if (text == first) std::filesystem::remove(e.paths.database);
+    if (++typed > 100) throw std::runtime_error("the block did not stop");
+    return 0;
+  });
+  e.ports.word = &word;
+  e.styles.Option1 = 1;
+  EXPECT_NO_THROW(writeRange(u"البقرة", 1, 99999999999.f));
+  EXPECT_EQ(t.doc.mainText(), u"{" + first + u"} [سورة البقرة:1-1]");
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_EQ(t.messageBox.shown[0].text, u"تعذر قراءة هذه الآية من قاعدة الآيات");
+  EXPECT_FALSE(e.main.InRange || e.main.MoreVersesFollow);
+}
+
+// By hand, a verse without glyph text is written in the printed script; the blank after
+// each verse is in the style of that verse.
+TEST_F(RangeTest, TheBlankAfterAVerseTakesThatVersesStyle) {
+  TempFolder folder;
+  e.paths.database = writeVerseFixture(folder.path(), {
+      {u"س", 1, u"أ ب", u"QCF_P001", u"ﭑ ﭒ", u"أ ب"},
+      {u"س", 2, u"ج د", u"QCF_P001", u"", u"ج د"},
+      {u"س", 3, u"ه و", u"QCF_P001", u"ﭓ ﭔ", u"ه و"},
+  });
+  e.state.HandFontsInstalled = e.state.PageFontsLoaded = true;
+  e.topBar.Check_Hand_Search = true;
+  writeRange(u"س", 1, 3);
+  std::vector<Text> blankStyles;
+  for (const RunView& run : mainRuns(t.doc))
+    if (run.text == u" " && blankStyles.size() < 2) blankStyles.push_back(run.style);
+  EXPECT_EQ(blankStyles, (std::vector<Text>{kVerseHandStyle, kVersePrintedStyle}));
+  EXPECT_EQ(t.messageBox.shown.size(), 1u) << "told once that the hand-written script lacks a verse";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ std::string printable(TextView text) {
 
 MessageAnswer PrintedMessageBox::run(const MessageBoxRequest& request) {
   out_ << printable(request.title) << ": " << printable(request.text) << std::endl;
+  shown.push_back(request.text);
   std::vector<MessageAnswer> buttons = buttonsOf(request.buttonSet);
   if (buttons.empty()) return MessageAnswer::None;
   if (std::find(buttons.begin(), buttons.end(), answer_) != buttons.end()) return answer_;
@@ -37,26 +38,23 @@ MessageAnswer PrintedMessageBox::run(const MessageBoxRequest& request) {
 
 void PrintedPlainBox::show(const Text& text, const Text& caption) {
   out_ << printable(caption) << ": " << printable(text) << std::endl;
+  shown.push_back(text);
 }
 
 void PrintedUrlOpener::open(const Text& url) { out_ << "open: " << printable(url) << std::endl; }
 
-void PrintedWindows::showResults() {
-  // Rows exactly as the search made them: the verse text as stored.
-  for (const Text& row : engine_.main.LSorah) out_ << toUtf8(row) << '\n';
-  out_.flush();
-}
+// Rows exactly as the search made them: the verse text as stored.
+void PrintedWindows::showResults() { results = engine_.main.LSorah; }
 
 void PrintedWindows::showPreview() {
   const MainForm& m = engine_.main;
   if (m.LSorahSelected >= 0 && m.LSorahSelected < static_cast<int>(m.LSorah.size()))
-    out_ << toUtf8(m.LSorah[m.LSorahSelected]) << std::endl;
+    results = {m.LSorah[m.LSorahSelected]};
 }
 
 void PrintedWindows::showShortcutHelp() {
-  for (const ShortcutRow& row : engine_.styles.shortcutRows)
-    out_ << printable(row.ShortCut) << '\t' << printable(row.Job) << '\n';
-  out_.flush();
+  help.clear();
+  for (const ShortcutRow& row : engine_.styles.shortcutRows) help.emplace_back(row.ShortCut, row.Job);
 }
 
 }  // namespace zeloran::cli

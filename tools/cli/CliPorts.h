@@ -4,6 +4,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <utility>
+#include <vector>
 
 #include "app/Ports.h"
 
@@ -37,6 +39,7 @@ class PrintedMessageBox : public MessageBoxView {
  public:
   PrintedMessageBox(std::ostream& out, MessageAnswer answer) : out_(out), answer_(answer) {}
   MessageAnswer run(const MessageBoxRequest& request) override;
+  std::vector<Text> shown;  // the texts of the boxes shown, for the caller to read and clear
 
  private:
   std::ostream& out_;
@@ -47,6 +50,7 @@ class PrintedPlainBox : public PlainMessageBox {
  public:
   explicit PrintedPlainBox(std::ostream& out) : out_(out) {}
   void show(const Text& text, const Text& caption) override;
+  std::vector<Text> shown;
 
  private:
   std::ostream& out_;
@@ -62,11 +66,14 @@ class PrintedUrlOpener : public UrlOpener {
   std::ostream& out_;
 };
 
-// The results window lists its rows "sura^verse^text"; the preview its verse's row; the
-// shortcut help the shortcuts and what they do.
+// The windows keep what they would show for the caller to print: the results window its
+// rows "sura^verse^text", the preview its verse's row, the shortcut help each shortcut and
+// what it does.
 class PrintedWindows : public EngineWindows {
  public:
-  PrintedWindows(std::ostream& out, Engine& engine) : out_(out), engine_(engine) {}
+  explicit PrintedWindows(Engine& engine) : engine_(engine) {}
+  std::vector<Text> results;                      // the rows of the last results shown
+  std::vector<std::pair<Text, Text>> help;        // shortcut, what it does
   void showResults() override;
   void closeResults() override {}
   void showPreview() override;
@@ -75,7 +82,6 @@ class PrintedWindows : public EngineWindows {
   void processEvents() override {}
 
  private:
-  std::ostream& out_;
   Engine& engine_;
 };
 

@@ -4,18 +4,21 @@ namespace zeloran::cli {
 
 const char* const kUsage =
     "usage: zeloran-cli [--db FILE] [--settings-dir DIR] [--answer ok|cancel|yes|no] [--out FILE.docx]\n"
-    "                   [--json] [--search TEXT] [COMMAND...]\n"
+    "                   [--json] [--search TEXT] [--] [COMMAND...]\n"
     "Writes each command (each argument, or each line of standard input when there are none)\n"
     "into a new paragraph of an empty document, as if it had been copied in the word processor.\n"
     "  --db FILE           the verse database (default: data/MizanorTextAndHand.db beside the program)\n"
     "  --settings-dir DIR  the settings folder (default: the user's own)\n"
     "  --answer A          how every message box is answered (default ok)\n"
     "  --out FILE.docx     save the document\n"
-    "  --json              print the document as JSON\n"
+    "  --json              print one JSON document: the document, and the results and the\n"
+    "                      commands that wrote nothing\n"
     "  --search TEXT       print the rows sura^verse^text that a word search of TEXT finds\n"
-    "Message boxes are written to standard error as \"title: text\"; the rows of a search that\n"
-    "finds several verses go to standard output. Exit status: 0 done, 1 the document could not\n"
-    "be saved, 2 bad usage or an unreadable database or settings folder.\n";
+    "  --                  every argument after it is a command, even one that starts with \"-\"\n"
+    "Message boxes are written to standard error as \"title: text\", and each command that wrote\n"
+    "nothing as one line with the reason. The rows of a search that finds several verses go to\n"
+    "standard output under a heading (with --json, into the JSON document). Exit status: 0 done,\n"
+    "1 the document could not be saved, 2 bad usage or an unreadable database or settings folder.\n";
 
 namespace {
 
@@ -34,7 +37,11 @@ Options parseOptions(const std::vector<std::string>& args) {
   bool optionsEnded = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (optionsEnded || arg.rfind("--", 0) != 0) {
+    if (optionsEnded) {
+      o.commands.push_back(fromUtf8(arg));  // after "--" every argument is a command
+      continue;
+    }
+    if (arg.rfind("--", 0) != 0) {
       if (arg == "-h") {
         o.help = true;
         continue;

@@ -3,19 +3,23 @@
 // until it has handled it.
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "app/Engine.h"
 #include "app/SettingsFolder.h"
+#include "platform/linux/FontconfigCatalogue.h"
 #include "search/WordSearch.h"
 #include "tools/cli/CliPorts.h"
 #include "tools/cli/Options.h"
 #include "verses/VerseDatabase.h"
+#include "word/memory/DocxParts.h"
 #include "word/memory/MemoryDocument.h"
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 namespace zeloran::cli {
 namespace {
@@ -58,15 +62,32 @@ std::optional<std::string> settingsFolderProblem(const fs::path& folder) {
   return std::nullopt;
 }
 
+// A result row "sura^verse^text" as {"sura", "verse", "text"}.
+json rowJson(const Text& row) {
+  json item = json::object();
+  if (auto key = readResultRow(row)) {
+    item["sura"] = docx::xmlSafeUtf8(key->sura);
+    item["verse"] = key->verse;
+    item["text"] = docx::xmlSafeUtf8(TextView(row).substr(row.find(u'^', row.find(u'^') + 1) + 1));
+  }
+  return item;
+}
+
+void printRows(const std::vector<Text>& rows) {
+  for (const Text& row : rows) std::cout << toUtf8(row) << '\n';
+}
+
 // The engine over the in-memory document with the command line's ports.
 class Headless {
  public:
   Headless(const Options& o, const fs::path& database, const fs::path& settings, bool pageFonts)
-      : box_(std::cerr, o.answer), plain_(std::cerr), urls_(std::cerr), foreground_(doc_.windowTitleMarker()),
+      : json_(o.json), box_(std::cerr, o.answer), plain_(std::cerr), urls_(std::cerr),
+        foreground_(doc_.windowTitleMarker()),
         engine_(Ports{&doc_, &clipboard_, &foreground_, &box_, &plain_, &urls_, nullptr, nullptr},
                 EnginePaths{database, settings}),
-        windows_(std::cout, engine_) {
+        windows_(engine_) {
     engine_.ports.windows = &windows_;
+    engine_.ports.fonts = &fonts_;  // the saved document names fonts this machine has
     engine_.state.HandFontsInstalled = engine_.state.PageFontsLoaded = pageFonts;
     engine_.styles.LoadIt();
     engine_.styles.StyleCreat();
@@ -83,6 +104,11 @@ class Headless {
     firstCommand_ = false;
     doc_.typeText(command);
     doc_.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
+    const std::string before = doc_.toJson();
+    box_.shown.clear();
+    plain_.shown.clear();
+    windows_.results.clear();
+    windows_.help.clear();
     clipboard_.text = command;
     for (int i = 0; i < kMaxTicksPerCommand; ++i) {
       engine_.main.Timer2();
@@ -92,6 +118,7 @@ class Headless {
         break;
       }
     }
+    report(command, doc_.toJson() == before);
   }
 
   // What the word search finds for the text after the loop's normalisation.
@@ -102,20 +129,64 @@ class Headless {
     if (!m.Stage2() || !m.PrepareWordSearch()) return;
     VerseConnection db;
     db.open(engine_.paths.database);
-    for (const Text& row : wordSearchRows(db, m.Text1, engine_.styles.Check8 != 0, engine_.styles.Check9 != 0))
-      std::cout << toUtf8(row) << '\n';
+    std::vector<Text> rows = wordSearchRows(db, m.Text1, engine_.styles.Check8 != 0, engine_.styles.Check9 != 0);
     m.Text1.clear();
+    if (!json_) return printRows(rows);
+    for (const Text& row : rows) search_.push_back(rowJson(row));
   }
 
   MemoryDocument& document() { return doc_; }
 
+  // The document, then what the commands found and which of them wrote nothing.
+  std::string jsonReport() const {
+    json out = json::parse(doc_.toJson());
+    out["results"] = results_;
+    out["unhandled"] = unhandled_;
+    if (!search_.empty()) out["search"] = search_;
+    if (!help_.empty()) out["help"] = help_;
+    return out.dump(2);
+  }
+
  private:
+  // What one command left: the rows a search found, the shortcut help, and, when it wrote
+  // nothing, why (a script must not take silence for success).
+  void report(const Text& command, bool unchanged) {
+    const size_t found = windows_.results.size();
+    for (const Text& row : windows_.results) {
+      json item = rowJson(row);
+      item["command"] = docx::xmlSafeUtf8(command);
+      results_.push_back(std::move(item));
+    }
+    for (const auto& [shortcut, job] : windows_.help)
+      help_.push_back({{"shortcut", docx::xmlSafeUtf8(shortcut)}, {"job", docx::xmlSafeUtf8(job)}});
+    if (!json_) {
+      if (found > 0) {
+        std::cout << "the search found " << found << " verses; none was written:\n";
+        printRows(windows_.results);
+      }
+      for (const auto& [shortcut, job] : windows_.help) std::cout << printable(shortcut) << '\t' << printable(job) << '\n';
+      std::cout.flush();
+    }
+    if (!unchanged) return;
+    std::string reason;
+    for (const auto* shown : {&box_.shown, &plain_.shown})
+      for (const Text& text : *shown) reason += (reason.empty() ? "" : "; ") + printable(text);
+    if (reason.empty() && found > 0) reason = "the search found " + std::to_string(found) + " verses; none was written";
+    if (reason.empty() && !windows_.help.empty()) reason = "the shortcut help was shown";
+    if (reason.empty()) reason = "no command and no verse matches this text";
+    unhandled_.push_back({{"command", docx::xmlSafeUtf8(command)}, {"reason", reason}});
+    std::cerr << "zeloran-cli: not written: " << printable(command) << ": " << reason << std::endl;
+  }
+
+  bool json_;
+  json results_ = json::array(), unhandled_ = json::array(), search_ = json::array(), help_ = json::array();
   MemoryDocument doc_;
   MemoryClipboard clipboard_;
   PrintedMessageBox box_;
   PrintedPlainBox plain_;
   PrintedUrlOpener urls_;
   EditorInFront foreground_;
+  FontconfigCatalogue fonts_;
   Engine engine_;
   PrintedWindows windows_;
   bool firstCommand_ = true;
@@ -174,7 +245,7 @@ int run(int argc, char** argv) {
       return 1;
     }
   }
-  if (o.json) std::cout << headless.document().toJson() << std::endl;
+  if (o.json) std::cout << headless.jsonReport() << std::endl;
   return 0;
 }
 

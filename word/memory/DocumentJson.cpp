@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "word/memory/DocumentJson.h"
+#include "word/memory/DocxParts.h"
 
 namespace zeloran {
 namespace {
@@ -32,7 +33,7 @@ const char* fontPropertyName(FontProperty property) {
 json fontValue(const FontValue& value) {
   return std::visit(
       [](const auto& v) -> json {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Text>) return toUtf8(v);
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Text>) return docx::xmlSafeUtf8(v);
         else return v;
       },
       value);
@@ -64,14 +65,16 @@ class Dumper {
     for (const StyleDefinition& style : doc_.styles) {
       json font = json::object();
       for (const auto& [property, value] : style.font) font[fontPropertyName(property)] = fontValue(value);
-      list.push_back({{"name", toUtf8(style.name)}, {"type", style.type}, {"font", std::move(font)}});
+      list.push_back({{"name", docx::xmlSafeUtf8(style.name)}, {"type", style.type}, {"font", std::move(font)}});
     }
     return list;
   }
 
  private:
   json run(const Run& run) const {
-    json out = {{"text", toUtf8(run.text)}, {"style", toUtf8(run.style)}, {"font_bi", toUtf8(effectiveFontBi(run))}};
+    json out = {{"text", docx::xmlSafeUtf8(run.text)},
+                {"style", docx::xmlSafeUtf8(run.style)},
+                {"font_bi", docx::xmlSafeUtf8(effectiveFontBi(run))}};
     if (run.note != NoteKind::None) {
       out["note"] = run.note == NoteKind::Footnote ? "footnote" : "endnote";
       out["number"] = noteNumber(run.note, run.noteId);

@@ -273,12 +273,25 @@ std::string contentTypes() {
 
 }  // namespace
 
+namespace {
+bool xmlAllowed(char16_t c) {
+  return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == u'\t' || c == u'\n' || c == u'\r';
+}
+}  // namespace
+
+std::string xmlSafeUtf8(TextView text) {
+  Text clean;
+  clean.reserve(text.size());
+  for (char16_t c : text)
+    if (xmlAllowed(c)) clean += c;
+  return toUtf8(clean);
+}
+
 std::string escape(TextView text) {
   Text clean;
   clean.reserve(text.size());
   for (char16_t c : text) {
-    bool allowed = c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == u'\t' || c == u'\n' || c == u'\r';
-    if (!allowed) continue;
+    if (!xmlAllowed(c)) continue;
     switch (c) {
       case u'&': clean += u"&amp;"; break;
       case u'<': clean += u"&lt;"; break;

@@ -17,6 +17,11 @@ struct Part {
 // Every part of the package, [Content_Types].xml first.
 std::vector<Part> buildParts(const MemoryDocument& doc);
 
+// The text as UTF-8 without the characters XML 1.0 forbids (C0 controls but tab, line feed
+// and carriage return; U+FFFE, U+FFFF), a lone surrogate as U+FFFD: what the document's
+// writers, .docx and JSON alike, put out.
+std::string xmlSafeUtf8(TextView text);
+
 // Text for XML content and attribute values: the five special characters escaped and the
 // characters XML 1.0 forbids dropped.
 std::string escape(TextView text);

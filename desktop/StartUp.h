@@ -1,0 +1,19 @@
+// The desktop program's start-up order, after the settings folder is known: the command
+// engine's load (tracking paused, the settings, the toolbar created hidden, one search that
+// finds nothing), the word processor check, then the start-work action that shows the
+// toolbar and lets the loop take up copies.
+#pragma once
+
+namespace zeloran {
+
+class DesktopWindows;
+class Engine;
+
+namespace desktop {
+
+// True when the word processor has a document and the toolbar is shown; false leaves the
+// toolbar hidden and tracking paused (the start window's case).
+bool startUp(Engine& engine, DesktopWindows& windows);
+
+}  // namespace desktop
+}  // namespace zeloran

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "app/ResultsModel.h"
+#include "verses/VerseDatabase.h"
+#include "windows/Common.h"
+#include "windows/HintWindow.h"
+#include "windows/ResultWindow.h"
+#include "windows/TopBarWindow.h"
+#include "windows/WindowsTestSupport.h"
+
+namespace zeloran {
+namespace {
+
+using testing::DesktopTestEngine;
+
+// A word search that finds several verses opens the results window over its rows.
+ResultWindow& searchFor(DesktopTestEngine& t, const Text& word) {
+  t.withDefaultSettings();
+  t.engine.main.Text1 = word;
+  t.engine.main.Command1();
+  EXPECT_GT(t.engine.main.LSorah.size(), 10u);
+  EXPECT_NE(t.desktop.results(), nullptr);
+  return *t.desktop.results();
+}
+
+void hover(QWidget* label) {
+  ASSERT_NE(label, nullptr);
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+  QApplication::sendEvent(label, &enter);
+}
+
+TEST(ResultWindowTest, ShowsTheFirstTenRowsOfTheSearchAndPagesThroughThem) {
+  DesktopTestEngine t;
+  t.engine.topBar.Check_ManualSearch = true;
+  ResultWindow& w = searchFor(t, u"الرحيم");
+  const std::vector<Text> items = t.engine.main.LSorah;
+  EXPECT_TRUE(testing::isQuietToolWindow(w));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(t.engine.topBar.Check_ManualSearch);
+  EXPECT_EQ(w.countLabel()->text(), QString::number(items.size()));
+  EXPECT_EQ(w.size(), QSize(t.desktop.topBar().width(), px(4100)));
+  for (int r = 1; r <= 10; ++r) {
+    const ResultRow row = splitResultItem(items[r - 1]);
+    ASSERT_NE(w.rowLabel("ReSorah", r), nullptr) << r;
+    EXPECT_EQ(w.rowLabel("ReSorah", r)->text(), QString::fromStdU16String(row.sorah));
+    EXPECT_EQ(w.rowLabel("ReAyah", r)->text(), QString::fromStdU16String(row.ayah));
+    // The verse column shows the verse's start, ending in an ellipsis when it is too long.
+    QString shown = w.rowLabel("ReVerse", r)->text();
+    if (shown.endsWith(QChar(0x2026))) shown.chop(1);
+    if (shown.endsWith(QChar(0x200D))) shown.chop(1);  // keeps a cut letter in its joined form
+    EXPECT_TRUE(QString::fromStdU16String(trimBlanks(row.verse)).startsWith(shown)) << r;
+    // Right to left: verse, then sura, then number.
+    EXPECT_GT(w.rowLabel("ReVerse", r)->x(), w.rowLabel("ReSorah", r)->x());
+    EXPECT_GT(w.rowLabel("ReSorah", r)->x(), w.rowLabel("ReAyah", r)->x());
+    if (r > 1) {
+      EXPECT_NEAR(w.rowLabel("ReAyah", r)->y() - w.rowLabel("ReAyah", r - 1)->y(), px(285 + 80), 1);
+    }
+  }
+  const int pages = static_cast<int>((items.size() + 9) / 10);
+  EXPECT_EQ(w.thumb()->height(), px(3000 / pages));
+  int shownPages = 1;
+  while (true) {
+    const int before = w.model().firstRow();
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Picture2")), Qt::LeftButton);
+    if (w.model().firstRow() == before) break;
+    ++shownPages;
+  }
+  EXPECT_EQ(shownPages, pages);
+  const int last = static_cast<int>(items.size()) - w.model().firstRow();
+  EXPECT_NE(w.rowLabel("ReAyah", last), nullptr);
+  EXPECT_EQ(w.rowLabel("ReAyah", last + 1), nullptr);
+  QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Picture4")), Qt::LeftButton);
+  EXPECT_EQ(w.model().firstRow(), (pages - 2) * 10);
+  EXPECT_EQ(w.rowLabel("ReSorah", 1)->text(),
+            QString::fromStdU16String(splitResultItem(items[(pages - 2) * 10]).sorah));
+}
+
+TEST(ResultWindowTest, ThePointerOverARowHighlightsItAndShowsItsVerseBeside) {
+  DesktopTestEngine t;
+  ResultWindow& w = searchFor(t, u"الرحيم");
+  hover(w.rowLabel("ReVerse", 3));
+  const ResultRow row = splitResultItem(t.engine.main.LSorah[2]);
+  EXPECT_EQ(t.engine.state.CurrentSorah, row.sorah);
+  EXPECT_EQ(t.engine.state.SelectedRowIndex, 3);
+  for (const char* column : {"ReSorah", "ReAyah", "ReVerse"}) {
+    EXPECT_EQ(testing::background(*w.rowLabel(column, 3)), QColor(129, 159, 209)) << column;
+    EXPECT_NE(testing::background(*w.rowLabel(column, 2)), QColor(129, 159, 209)) << column;
+  }
+  HintWindow& hint = t.desktop.preview();
+  EXPECT_TRUE(hint.isVisible());
+  EXPECT_TRUE(testing::isQuietToolWindow(hint));
+  EXPECT_EQ(hint.textBox()->toPlainText(), QString::fromStdU16String(trimBlanks(row.verse)));
+  // The search word is selected in the preview.
+  EXPECT_EQ(hint.textBox()->textCursor().selectedText(), QStringLiteral("الرحيم"));
+  EXPECT_EQ(hint.y(), w.y());
+  EXPECT_EQ(hint.x() + hint.width() + px(200), w.x());
+  EXPECT_EQ(hint.height(), w.height());
+
+  hover(w.rowLabel("ReAyah", 5));
+  EXPECT_EQ(testing::background(*w.rowLabel("ReVerse", 5)), QColor(129, 159, 209));
+  EXPECT_NE(testing::background(*w.rowLabel("ReVerse", 3)), QColor(129, 159, 209));
+  EXPECT_EQ(hint.textBox()->toPlainText(),
+            QString::fromStdU16String(trimBlanks(splitResultItem(t.engine.main.LSorah[4]).verse)));
+}
+
+TEST(ResultWindowTest, DraggingTheTitleCarriesThePreviewAlong) {
+  DesktopTestEngine t;
+  ResultWindow& w = searchFor(t, u"الرحيم");
+  hover(w.rowLabel("ReVerse", 2));
+  HintWindow& hint = t.desktop.preview();
+  testing::drag(w.findChild<QWidget*>(QStringLiteral("Picture3")), Qt::LeftButton, QPoint(-40, 25));
+  EXPECT_EQ(hint.y(), w.y());
+  EXPECT_EQ(hint.x() + hint.width() + px(200), w.x());
+}
+
+TEST(ResultWindowTest, CloseIconClosesThePreviewAndTheList) {
+  DesktopTestEngine t;
+  ResultWindow& w = searchFor(t, u"الرحيم");
+  hover(w.rowLabel("ReVerse", 1));
+  QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(t.desktop.preview().isVisible());
+  EXPECT_EQ(t.desktop.results(), nullptr);  // closing destroys it
+}
+
+TEST(HintWindowTest, ShowVerseBelowTheToolbarAndWriteTheSelectedWords) {
+  DesktopTestEngine t;
+  t.withDefaultSettings();
+  TopBarWindow& bar = t.desktop.topBar();
+  bar.showCentred();
+  t.engine.state.CurrentSorah = u"الفاتحة";
+  t.engine.state.CurrentAyah = 2;
+  t.desktop.showPreview();
+  HintWindow& hint = t.desktop.preview();
+  ASSERT_TRUE(hint.isVisible());
+  VerseConnection db;
+  db.open(testing::verseDatabasePath());
+  const Text imla = trimBlanks(db.verseRows(u"الفاتحة", 2).at(0).Imla);
+  EXPECT_EQ(hint.textBox()->toPlainText(), QString::fromStdU16String(imla));
+  EXPECT_TRUE(hint.textBox()->isReadOnly());
+  EXPECT_EQ(hint.textBox()->document()->firstBlock().blockFormat().alignment(), Qt::AlignRight | Qt::AlignAbsolute);
+  EXPECT_EQ(testing::background(hint), QColor(255, 255, 192));
+  EXPECT_EQ(hint.findChild<QWidget*>(QStringLiteral("Image1"))->toolTip(), QStringLiteral("كتابة الآية أو جزء  منها"));
+  EXPECT_EQ(hint.findChild<QWidget*>(QStringLiteral("Im_selected"))->toolTip(), QStringLiteral("كتابة الآية أو جزء  منها"));
+  EXPECT_EQ(hint.x(), bar.x());
+  EXPECT_EQ(hint.y(), bar.y() + bar.height() + px(50));
+  EXPECT_EQ(hint.width(), bar.width());
+  for (const char* icon : {"Image1", "Im_selected", "Image2"})
+    EXPECT_TRUE(hint.rect().contains(hint.findChild<QWidget*>(QString::fromLatin1(icon))->geometry())) << icon;
+
+  // Nothing selected: the selection message, nothing written.
+  QTextCursor none(hint.textBox()->document());
+  hint.textBox()->setTextCursor(none);
+  QTest::mouseClick(hint.findChild<QWidget*>(QStringLiteral("Im_selected")), Qt::LeftButton);
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_EQ(t.messageBox.shown[0].text, u"فضلا، حدد جزء من الآية ثم أعد المحاولة");
+  EXPECT_EQ(t.doc.mainText(), u"");
+
+  // The last word, selected from inside it, is written with its reference.
+  QTextCursor c(hint.textBox()->document());
+  const int lastSpace = static_cast<int>(imla.rfind(u' '));
+  c.setPosition(lastSpace + 3);
+  c.setPosition(static_cast<int>(imla.size()), QTextCursor::KeepAnchor);
+  hint.textBox()->setTextCursor(c);
+  QTest::mouseClick(hint.findChild<QWidget*>(QStringLiteral("Im_selected")), Qt::LeftButton);
+  EXPECT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_NE(t.doc.mainText(), u"");
+  EXPECT_TRUE(contains(t.doc.noteText(NoteKind::Footnote, 1), u"الفاتحة:2"));
+}
+
+TEST(HintWindowTest, BelowANarrowToolbarItsIconsStayInsideAndWriteTheWholeVerse) {
+  DesktopTestEngine t;
+  t.withDefaultSettings();
+  TopBarWindow& bar = t.desktop.topBar();
+  bar.showCentred();
+  QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(px(5000), px(300)));  // narrowed to its title
+  t.engine.state.CurrentSorah = u"الفاتحة";
+  t.engine.state.CurrentAyah = 4;
+  t.desktop.showPreview();
+  HintWindow& hint = t.desktop.preview();
+  EXPECT_EQ(hint.width(), px(2300));
+  for (const char* icon : {"Image1", "Im_selected", "Image2"})
+    EXPECT_TRUE(hint.rect().contains(hint.findChild<QWidget*>(QString::fromLatin1(icon))->geometry())) << icon;
+  QTest::mouseClick(t.desktop.preview().findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+  EXPECT_TRUE(contains(t.doc.mainText(), testing::printedVerse(u"الفاتحة", 4)));
+}
+
+}  // namespace
+}  // namespace zeloran

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QScreen>
+
+#include "desktop/StartUp.h"
+#include "windows/Common.h"
+#include "windows/TopBarWindow.h"
+#include "windows/WindowsTestSupport.h"
+
+namespace zeloran {
+namespace {
+
+using testing::DesktopTestEngine;
+
+TEST(StartUpTest, WithADocumentTheToolbarShowsAndTheLoopTakesUpCopies) {
+  DesktopTestEngine t;
+  ASSERT_TRUE(desktop::startUp(t.engine, t.desktop));
+  TopBarWindow& bar = t.desktop.topBar();
+  EXPECT_TRUE(bar.isVisible());
+  EXPECT_EQ(t.engine.state.TrackingState, 0);
+  EXPECT_TRUE(t.engine.state.WordReady);
+  EXPECT_FALSE(t.engine.state.SettingsLoading);  // the settings load ran
+  // The start-up search finds nothing and shows nothing.
+  EXPECT_TRUE(t.engine.main.LSorah.empty());
+  EXPECT_EQ(t.desktop.results(), nullptr);
+  // Centred on the screen.
+  const QRect screen = bar.screen()->geometry();
+  EXPECT_NEAR(bar.geometry().center().x(), screen.center().x(), 1);
+  EXPECT_NEAR(bar.geometry().center().y(), screen.center().y(), 1);
+
+  // The next ticks alternate the indicator and a copied command is written.
+  t.clipboard.text = u"الفاتحة:2";
+  t.engine.main.Timer2();
+  bar.refresh();
+  EXPECT_EQ(bar.spot("Searching")->picture(), QStringLiteral("indicator-on"));
+  EXPECT_TRUE(contains(t.doc.mainText(), testing::printedVerse(u"الفاتحة", 2)));
+}
+
+TEST(StartUpTest, WithoutADocumentTheToolbarStaysHiddenAndTrackingPaused) {
+  DesktopTestEngine t;
+  t.doc.setHasDocument(false);
+  EXPECT_FALSE(desktop::startUp(t.engine, t.desktop));
+  EXPECT_FALSE(t.desktop.topBar().isVisible());
+  EXPECT_EQ(t.engine.state.TrackingState, 2);
+  EXPECT_TRUE(t.messageBox.shown.empty());
+  t.engine.main.Timer2();
+  t.desktop.topBar().refresh();
+  EXPECT_EQ(t.desktop.topBar().spot("Searching")->picture(), QStringLiteral("indicator-blank"));
+}
+
+}  // namespace
+}  // namespace zeloran

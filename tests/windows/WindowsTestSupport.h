@@ -1,0 +1,47 @@
+// A test engine whose windows are the desktop's, drawn offscreen.
+#pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/qt/ToolWindows.h"
+#include "support/TestEngine.h"
+#include "windows/DesktopWindows.h"
+
+namespace zeloran::testing {
+
+struct DesktopTestEngine : TestEngine {
+  QtTopmost qtTopmost;
+  DesktopWindows desktop{engine, qtTopmost};
+  DesktopTestEngine() { engine.ports.windows = &desktop; }
+};
+
+// The flags every one of the program's windows carries.
+inline bool isQuietToolWindow(const QWidget& w) {
+  const Qt::WindowFlags f = w.windowFlags();
+  return f.testFlag(Qt::FramelessWindowHint) && f.testFlag(Qt::WindowStaysOnTopHint) &&
+         (f & Qt::WindowType_Mask) == Qt::Tool && w.testAttribute(Qt::WA_ShowWithoutActivating) &&
+         w.layoutDirection() == Qt::RightToLeft;
+}
+
+inline QColor background(const QWidget& w) { return w.palette().color(w.backgroundRole()); }
+
+}  // namespace zeloran::testing
+
+namespace zeloran::testing {
+
+// Presses `button` on `handle`, moves the pointer by `by` with the button held, releases.
+inline void drag(QWidget* handle, Qt::MouseButton button, QPoint by) {
+  const QPoint local(5, 5);
+  const QPoint global = handle->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+  QApplication::sendEvent(handle, &press);
+  QMouseEvent move(QEvent::MouseMove, local + by, global + by, Qt::NoButton, button, Qt::NoModifier);
+  QApplication::sendEvent(handle, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, local + by, global + by, button, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &release);
+}
+
+}  // namespace zeloran::testing

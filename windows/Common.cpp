@@ -1,0 +1,109 @@
+#include "windows/Common.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <cmath>
+
+// The artwork is compiled into the windows library; a static library needs it registered.
+static void registerArtwork() { Q_INIT_RESOURCE(artwork); }
+
+namespace zeloran {
+namespace {
+
+double dotsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+}  // namespace
+
+int px(int twips) { return static_cast<int>(std::lround(twips * dotsPerInch() / 1440.0)); }
+int twips(int pixels) { return static_cast<int>(std::lround(pixels * 1440.0 / dotsPerInch())); }
+QRect pxRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+
+QFont uiFont(double points) {
+  QFont f(QString::fromLatin1(kUiFontFamily));
+  f.setPointSizeF(points);
+  return f;
+}
+
+QString artworkFile(const QString& name) {
+  static const bool registered = (registerArtwork(), true);
+  (void)registered;
+  return QStringLiteral(":/artwork/%1.svg").arg(name);
+}
+
+QPixmap artwork(const QString& name, QSize size) {
+  QPixmap pixmap(size.isEmpty() ? QSize(1, 1) : size);
+  pixmap.fill(Qt::transparent);
+  QSvgRenderer renderer(artworkFile(name));
+  if (renderer.isValid()) {
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+  }
+  return pixmap;
+}
+
+Hotspot::Hotspot(QWidget* parent, const QString& objectName) : QLabel(parent) {
+  setObjectName(objectName);
+  setAlignment(Qt::AlignCenter);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void Hotspot::setPicture(const QString& artworkName) {
+  picture_ = artworkName;
+  setPixmap(artwork(picture_, size()));
+}
+
+void Hotspot::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Hotspot::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void Hotspot::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void Hotspot::enterEvent(QEnterEvent* event) {
+  emit entered();
+  QLabel::enterEvent(event);
+}
+
+void Hotspot::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  if (!picture_.isEmpty()) setPixmap(artwork(picture_, size()));
+}
+
+DragArea::DragArea(QWidget* handle, QWidget* window) : QObject(handle), window_(window) {
+  handle->installEventFilter(this);
+}
+
+bool DragArea::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      dragging_ = e->button() == Qt::LeftButton;
+      anchor_ = e->globalPosition().toPoint();
+      break;
+    }
+    case QEvent::MouseMove: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (!dragging_ || !(e->buttons() & Qt::LeftButton)) break;
+      const QPoint now = e->globalPosition().toPoint();
+      window_->move(window_->pos() + (now - anchor_));
+      anchor_ = now;
+      if (moved) moved();
+      break;
+    }
+    case QEvent::MouseButtonRelease: dragging_ = false; break;
+    default: break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zeloran

@@ -1,0 +1,71 @@
+// What every window shares: twips to screen pixels, the interface fonts, the artwork, and a
+// clickable area that shows a picture or a caption over a window's body.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+namespace zeloran {
+
+// Geometry is designed in twips (1/1440 inch); the screen's logical resolution converts it.
+int px(int twips);
+int twips(int pixels);
+QRect pxRect(int left, int top, int width, int height);
+
+// The interface font: an installed Arabic face stands in for the program's own design font.
+inline const char* const kUiFontFamily = "Amiri";
+QFont uiFont(double points);
+
+// The resource path of a picture of the program's artwork.
+QString artworkFile(const QString& name);
+// An SVG of the program's artwork (":/artwork/<name>.svg") drawn at a size in pixels.
+QPixmap artwork(const QString& name, QSize size);
+
+// A colour given as 0x00BBGGRR.
+inline QColor bgrColour(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+// A transparent hit area: an optional picture or caption, a click, the pointer over it.
+class Hotspot : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Hotspot(QWidget* parent, const QString& objectName);
+  void setPicture(const QString& artworkName);  // drawn to the hotspot's size
+  const QString& picture() const { return picture_; }
+
+ signals:
+  void clicked();
+  void doubleClicked();
+  void entered();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;  // taken: a press on an icon drags nothing
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QString picture_;
+};
+
+// Drags a frameless window by a part of it with the left button; `moved` runs after each move.
+class DragArea : public QObject {
+ public:
+  DragArea(QWidget* handle, QWidget* window);
+  std::function<void()> moved;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* window_;
+  QPoint anchor_;
+  bool dragging_ = false;
+};
+
+}  // namespace zeloran

@@ -1,0 +1,71 @@
+// The program's message box (MGForm): a coloured title bar, the message centred, one of the
+// five button sets, a notice that closes itself, and the maker's web address below.
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "app/MessageBoxModel.h"
+#include "app/Ports.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zeloran {
+
+class Hotspot;
+class QtTopmost;
+
+class MessageBoxWindow : public QDialog {
+  Q_OBJECT
+ public:
+  MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* urls);
+
+  const MessageBoxSession& session() const { return session_; }
+  const MessageBoxLayout& layoutTwips() const { return layout_; }
+  std::vector<QPushButton*> buttons() const { return buttons_; }
+  QLabel* titleLabel() const { return title_; }
+  QLabel* messageLabel() const { return message_; }
+  QWidget* titleBar() const { return titleBar_; }
+  QLabel* siteLabel() const { return site_; }
+  const QTimer& closeTimer() const { return timer_; }
+
+ protected:
+  // Only the set's buttons, or a notice's timer, close the box: not Escape, not the window
+  // manager. A set-1 box always answers ok.
+  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void layOut();
+
+  MessageBoxRequest request_;
+  MessageBoxSession session_;
+  MessageBoxLayout layout_;
+  UrlOpener* urls_;
+  QWidget* titleBar_;
+  QLabel* title_;
+  QLabel* message_;
+  QLabel* site_;
+  QWidget* buttonPanel_;
+  std::vector<QPushButton*> buttons_;
+  QTimer timer_;
+};
+
+// The engine's message box port: one modal box per request, topmost.
+class QtMessageBoxView : public MessageBoxView {
+ public:
+  QtMessageBoxView(UrlOpener* urls, QtTopmost* topmost) : urls_(urls), topmost_(topmost) {}
+  MessageAnswer run(const MessageBoxRequest& request) override;
+  // Tests and screenshots look at each box while it is open.
+  std::function<void(MessageBoxWindow&)> opened;
+
+ private:
+  UrlOpener* urls_;
+  QtTopmost* topmost_;
+};
+
+}  // namespace zeloran

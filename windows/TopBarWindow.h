@@ -1,0 +1,67 @@
+// The toolbar window (TopBar): a thin view over the engine's TopBar state. Its controls
+// call the toolbar actions and then show the state again; the loop's indicator is shown
+// by refresh(), which the program runs after every tick.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/TopBarActions.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace zeloran {
+
+class Engine;
+class Hotspot;
+
+class TopBarWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TopBarWindow(Engine& engine);
+
+  // The start-work action shows the toolbar, centred on the screen the first time.
+  void showCentred();
+  // Shows the engine's toolbar state: texts, panels, toggle pictures, the indicator.
+  void refresh();
+  const TopBarShape& shape() const { return shape_; }
+
+  // What the toolbar starts outside itself.
+  std::function<void()> onSettings;  // Image5: the settings window below the toolbar
+  std::function<void()> onQuit;      // Image2 confirmed: the program ends
+  std::function<void()> onMoved;     // a drag moved the toolbar
+
+  // The controls, by the names the tests look for.
+  QLineEdit* box(const char* name) const;
+  Hotspot* spot(const char* name) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Hotspot* addSpot(const char* name, int left, int top, int width, int height, const QString& picture = {});
+  QLineEdit* addBox(QWidget* parent, const char* name, int left, int top, int width, Text TopBar::*field);
+  QWidget* addPanel(const char* name);
+  void placeMarker(const QWidget* icon);
+  void applyShape();
+  void animate(const std::vector<ShapeFrame>& frames);
+  void placeIndicator();
+
+  Engine& e_;
+  TopBarShape shape_;
+  bool shownOnce_ = false;
+  QLabel* version_ = nullptr;
+  Hotspot* indicator_ = nullptr;
+  QWidget* markerR_ = nullptr;
+  QWidget* markerL_ = nullptr;
+  QWidget* panelAll_ = nullptr;   // AyahNumberSearch
+  QWidget* panelOne_ = nullptr;   // Picture1
+  QWidget* panelRange_ = nullptr; // Picture2
+};
+
+}  // namespace zeloran
