@@ -7,8 +7,7 @@
 #include <thread>
 
 #include "app/Engine.h"
-#include "support/FakePorts.h"
-#include "support/TestEngine.h"
+#include "support/EngineOver.h"
 #include "word/Writer.h"
 #include "word/writer/OfficeProcess.h"
 #include "word/writer/WriterSession.h"
@@ -42,24 +41,15 @@ WriterSession* benchWriter() {
 }
 
 // An engine with the default settings over the session's new document.
-struct LiveEngine {
-  explicit LiveEngine(WriterSession& w)
-      : engine(Ports{&w, &clipboard, &foreground, &messageBox, &plainBox, &urls, &topmost, &windows},
-               EnginePaths{testing::verseDatabasePath(), settingsFolder.path()}) {
-    w.newDocument();
+struct NewDocument {
+  explicit NewDocument(WriterSession& w) { w.newDocument(); }
+};
+struct LiveEngine : NewDocument, testing::EngineOver {
+  explicit LiveEngine(WriterSession& w) : NewDocument(w), EngineOver(w) {
     engine.styles.LoadIt();
     engine.styles.StyleCreat();
     engine.styles.Option1 = writer::kFootnote;
   }
-  testing::TempFolder settingsFolder;
-  testing::FakeClipboard clipboard;
-  testing::FakeForeground foreground;
-  testing::ScriptedMessageBox messageBox;
-  testing::RecordingPlainBox plainBox;
-  testing::RecordingUrlOpener urls;
-  testing::RecordingTopmost topmost;
-  testing::RecordingWindows windows;
-  Engine engine;
 };
 
 void selectCommand(WriterSession& w, Engine& e, const Text& command) {
@@ -68,8 +58,9 @@ void selectCommand(WriterSession& w, Engine& e, const Text& command) {
   e.main.OldClipBoard = command;
 }
 
-// One verse with its footnote replacing the selected command: styled runs, the note, one
-// undo step, the controllers locked. A fresh document every 50 verses, outside the timing.
+// One verse with its footnote replacing the selected command in a paragraph of its own:
+// styled runs, the note, one undo step, the controllers locked. A fresh document every 20
+// verses, outside the timing.
 void BM_WriterVerse(benchmark::State& state) {
   WriterSession* w = benchWriter();
   if (!w) return state.SkipWithError("no office");
@@ -77,11 +68,13 @@ void BM_WriterVerse(benchmark::State& state) {
   int written = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (written++ % 50 == 0) {
+    if (written++ % 20 == 0) {
       if (live) w->closeDocument();
       live = std::make_unique<LiveEngine>(*w);
-      w->typeText(u"نص قبل الآية ");
+    } else {
+      w->typeParagraph();
     }
+    w->typeText(u"نص قبل الآية ");
     Engine& e = live->engine;
     selectCommand(*w, e, u"البقرة:255");
     e.state.CurrentSorah = u"البقرة";
@@ -92,12 +85,11 @@ void BM_WriterVerse(benchmark::State& state) {
 
     state.PauseTiming();
     if (!live->messageBox.shown.empty()) state.SkipWithError("the verse was not written");
-    w->typeText(u" ");
     state.ResumeTiming();
   }
   if (live) w->closeDocument();
 }
-BENCHMARK(BM_WriterVerse)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(3);
+BENCHMARK(BM_WriterVerse)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
 // The whole sura البقرة as one block (286 verses) with its one footnote, into a new document.
 void BM_WriterWholeBaqara(benchmark::State& state) {
@@ -123,7 +115,7 @@ void BM_WriterWholeBaqara(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_WriterWholeBaqara)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_WriterWholeBaqara)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 
 }  // namespace
 }  // namespace zeloran

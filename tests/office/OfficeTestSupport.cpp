@@ -5,7 +5,6 @@
 #include <memory>
 #include <thread>
 
-#include "support/TestEngine.h"
 #include "word/writer/OfficeProcess.h"
 
 namespace zeloran::testing {
@@ -65,12 +64,6 @@ const std::string& officeProblem() { return theOffice().problem; }
 bool inCi() {
   const char* ci = std::getenv("CI");
   return ci && std::string(ci) == "true";
-}
-
-EngineOver::EngineOver(WordSession& word)
-    : engine(Ports{&word, &clipboard, &foreground, &messageBox, &plainBox, &urls, &topmost, &windows},
-             EnginePaths{verseDatabasePath(), settingsFolder.path()}) {
-  foreground.windowTitle = word.windowTitleMarker();
 }
 
 }  // namespace zeloran::testing

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Engine.h"
-#include "support/FakePorts.h"
+#include "support/EngineOver.h"
 #include "word/writer/WriterSession.h"
 
 namespace zeloran::testing {
@@ -27,19 +27,5 @@ const std::string& officeProblem();
   session->newDocument()
 
 bool inCi();
-
-// An engine with scripted ports over any word session, its settings folder its own.
-struct EngineOver {
-  explicit EngineOver(WordSession& word);
-  TempFolder settingsFolder;
-  FakeClipboard clipboard;
-  FakeForeground foreground;
-  ScriptedMessageBox messageBox;
-  RecordingPlainBox plainBox;
-  RecordingUrlOpener urls;
-  RecordingTopmost topmost;
-  RecordingWindows windows;
-  Engine engine;
-};
 
 }  // namespace zeloran::testing

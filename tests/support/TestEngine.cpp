@@ -16,9 +16,7 @@ Text printedVerse(TextView sura, int verse) {
   return trimBlanks(rows.front().OthHafsText);
 }
 
-TestEngine::TestEngine()
-    : engine(Ports{&doc, &clipboard, &foreground, &messageBox, &plainBox, &urls, &topmost, &windows},
-             EnginePaths{verseDatabasePath(), settingsFolder.path()}) {}
+TestEngine::TestEngine() : EngineOver(doc) {}
 
 void TestEngine::withDefaultSettings() {
   engine.styles.LoadIt();

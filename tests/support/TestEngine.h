@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Engine.h"
+#include "support/EngineOver.h"
 #include "support/FakePorts.h"
 #include "word/memory/MemoryDocument.h"
 
@@ -13,18 +14,12 @@ std::filesystem::path verseDatabasePath();
 // The printed text of a verse as the built data holds it, trimmed: what the writer types.
 Text printedVerse(TextView sura, int verse);
 
-struct TestEngine {
-  TempFolder settingsFolder;
+// The document comes first: the engine is built over it.
+struct MemoryDocumentHolder {
   MemoryDocument doc;
-  FakeClipboard clipboard;
-  FakeForeground foreground;
-  ScriptedMessageBox messageBox;
-  RecordingPlainBox plainBox;
-  RecordingUrlOpener urls;
-  RecordingTopmost topmost;
-  RecordingWindows windows;
-  Engine engine;
+};
 
+struct TestEngine : MemoryDocumentHolder, EngineOver {
   TestEngine();
   // Loads the settings file (writing the defaults first) and creates the nine styles in
   // the document, as a document started by the program has them.

@@ -113,11 +113,11 @@ pid_t startPrivateOffice(const std::string& pipeName, const std::string& profile
                 "-env:UserInstallation=file://" + profileDir});
 }
 
-PrivateOffice::PrivateOffice() {
+PrivateOffice::PrivateOffice(std::string pipeName) : pipe_(std::move(pipeName)) {
   std::string folder = (fs::temp_directory_path() / "zeloran-office-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a profile folder");
   profile_ = folder;
-  pipe_ = "zeloran_test_" + std::to_string(getpid()) + "_" + fs::path(folder).filename().string().substr(15);
+  if (pipe_.empty()) pipe_ = "zeloran_test_" + std::to_string(getpid()) + "_" + fs::path(folder).filename().string().substr(15);
   pid_ = startPrivateOffice(pipe_, profile_);
 }
 

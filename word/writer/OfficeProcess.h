@@ -51,7 +51,7 @@ pid_t startPrivateOffice(const std::string& pipeName, const std::string& profile
 // touched), the profile removed.
 class PrivateOffice {
  public:
-  PrivateOffice();
+  explicit PrivateOffice(std::string pipeName = {});  // empty: a pipe name of its own
   ~PrivateOffice();
   PrivateOffice(const PrivateOffice&) = delete;
   PrivateOffice& operator=(const PrivateOffice&) = delete;

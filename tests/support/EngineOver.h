@@ -1,0 +1,22 @@
+// An engine with scripted ports over any word session, with a settings folder of its own.
+#pragma once
+
+#include "app/Engine.h"
+#include "support/FakePorts.h"
+
+namespace zeloran::testing {
+
+struct EngineOver {
+  explicit EngineOver(WordSession& word);
+  TempFolder settingsFolder;
+  FakeClipboard clipboard;
+  FakeForeground foreground;
+  ScriptedMessageBox messageBox;
+  RecordingPlainBox plainBox;
+  RecordingUrlOpener urls;
+  RecordingTopmost topmost;
+  RecordingWindows windows;
+  Engine engine;
+};
+
+}  // namespace zeloran::testing
