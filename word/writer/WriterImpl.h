@@ -54,8 +54,11 @@ struct WriterSession::Impl {
   NumberSpot spot = NumberSpot::None;
   Typing typing;
 
-  // The number decoration being typed for the current note kind.
+  // The number decoration being typed for the current note kind, and whether the note
+  // settings still wait for it.
   Text prefix, suffix;
+  bool decorationPending = false;
+  bool decorationOfEndnote = false;
 
   // The insertion under way.
   int groupDepth = 0;
@@ -95,6 +98,7 @@ struct WriterSession::Impl {
   // --- Notes (WriterNotes.cpp) ---
   Reference<beans::XPropertySet> noteSettings(bool endnote);
   void decorate(const Text& text);
+  void writeDecoration();
   void setNumberStyle(const Text& style);
 
   // --- Styles (WriterStyles.cpp) ---

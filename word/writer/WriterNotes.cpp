@@ -16,21 +16,42 @@
 
 namespace zeloran {
 
+namespace {
+
+// Every change to the note settings or the note paragraph style lays out every note of the
+// document again when the controllers unlock, which grows with the document: the values a
+// verse asks for are mostly those already there.
+void setIfChanged(const Reference<beans::XPropertySet>& target, const char* name, const Any& value) {
+  if (target->getPropertyValue(ascii(name)) != value) target->setPropertyValue(ascii(name), value);
+}
+
+}  // namespace
+
 Reference<beans::XPropertySet> WriterSession::Impl::noteSettings(bool endnote) {
   if (endnote) return Reference<text::XEndnotesSupplier>(doc, UNO_QUERY_THROW)->getEndnoteSettings();
   return Reference<text::XFootnotesSupplier>(doc, UNO_QUERY_THROW)->getFootnoteSettings();
 }
 
 // Text typed just before or just after a note's number: the number's prefix or suffix.
+// Inside an insertion they reach the settings once, when it ends: the suffix a new note
+// starts without would otherwise be taken from every note and given back a moment later.
 void WriterSession::Impl::decorate(const Text& text) {
   (spot == NumberSpot::Before ? prefix : suffix) += text;
-  Reference<beans::XPropertySet> settings = noteSettings(inEndnote);
-  settings->setPropertyValue(ascii("Prefix"), Any(ou(prefix)));
-  settings->setPropertyValue(ascii("Suffix"), Any(ou(suffix)));
+  decorationPending = true;
+  decorationOfEndnote = inEndnote;
+  if (groupDepth == 0) writeDecoration();
+}
+
+void WriterSession::Impl::writeDecoration() {
+  if (!decorationPending) return;
+  Reference<beans::XPropertySet> settings = noteSettings(decorationOfEndnote);
+  setIfChanged(settings, "Prefix", Any(ou(prefix)));
+  setIfChanged(settings, "Suffix", Any(ou(suffix)));
+  decorationPending = false;
 }
 
 void WriterSession::Impl::setNumberStyle(const Text& style) {
-  noteSettings(inEndnote)->setPropertyValue(ascii("CharStyleName"), Any(ou(style)));
+  setIfChanged(noteSettings(inEndnote), "CharStyleName", Any(ou(style)));
 }
 
 namespace {
@@ -46,11 +67,11 @@ sal_Int16 footnoteCounting(int rule) {
 
 void setNoteOptions(WriterSession::Impl& s, bool endnote, const NoteOptions& options) {
   Reference<beans::XPropertySet> settings = s.noteSettings(endnote);
-  settings->setPropertyValue(ascii("NumberingType"), Any(sal_Int16(style::NumberingType::ARABIC)));
-  settings->setPropertyValue(ascii("StartAt"), Any(sal_Int16(options.startingNumber - 1)));  // counted from 0
+  setIfChanged(settings, "NumberingType", Any(sal_Int16(style::NumberingType::ARABIC)));
+  setIfChanged(settings, "StartAt", Any(sal_Int16(options.startingNumber - 1)));  // counted from 0
   if (!endnote) {
-    settings->setPropertyValue(ascii("FootnoteCounting"), Any(footnoteCounting(options.numberingRule)));
-    settings->setPropertyValue(ascii("PositionEndOfDoc"), Any(options.location == 1));
+    setIfChanged(settings, "FootnoteCounting", Any(footnoteCounting(options.numberingRule)));
+    setIfChanged(settings, "PositionEndOfDoc", Any(options.location == 1));
   }
   // Note paragraphs are left-to-right unless their paragraph style says otherwise.
   Reference<style::XStyleFamiliesSupplier> families(s.doc, UNO_QUERY_THROW);
@@ -58,13 +79,14 @@ void setNoteOptions(WriterSession::Impl& s, bool endnote, const NoteOptions& opt
       families->getStyleFamilies()->getByName(ascii("ParagraphStyles")), UNO_QUERY_THROW);
   Reference<beans::XPropertySet> noteStyle(paragraphStyles->getByName(ascii(endnote ? "Endnote" : "Footnote")),
                                            UNO_QUERY_THROW);
-  noteStyle->setPropertyValue(ascii("WritingMode"), Any(sal_Int16(text::WritingMode2::RL_TB)));
+  setIfChanged(noteStyle, "WritingMode", Any(sal_Int16(text::WritingMode2::RL_TB)));
   // Writer aligns to the left even in a right-to-left paragraph; Word's notes start at the right.
-  noteStyle->setPropertyValue(ascii("ParaAdjust"), Any(sal_Int16(style::ParagraphAdjust_RIGHT)));
+  setIfChanged(noteStyle, "ParaAdjust", Any(sal_Int16(style::ParagraphAdjust_RIGHT)));
 }
 
 void addNote(WriterSession::Impl& s, bool endnote) {
   if (s.note.is()) throw WordError(kNotAvailableHere, "Notes cannot be added inside a note");
+  s.writeDecoration();  // the decoration of the note before, before this one starts its own
   s.cursor->collapseToEnd();
   Reference<lang::XMultiServiceFactory> factory(s.doc, UNO_QUERY_THROW);
   Reference<text::XFootnote> note(

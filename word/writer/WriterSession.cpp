@@ -79,6 +79,7 @@ void WriterSession::Impl::lost() {
   cursor.clear();
   spot = NumberSpot::None;
   typing = Typing{};
+  decorationPending = false;
   groupDepth = 0;
 }
 
@@ -156,6 +157,7 @@ void WriterSession::endUndoGroup() {
   impl_->run([&] {
     Impl& s = *impl_;
     if (s.groupDepth == 0 || --s.groupDepth > 0) return;
+    s.writeDecoration();
     s.model->unlockControllers();
     s.undoManager->leaveUndoContext();
   });
@@ -166,6 +168,7 @@ void WriterSession::cancelUndoGroup() {
     Impl& s = *impl_;
     if (s.groupDepth == 0) return;
     s.groupDepth = 0;
+    s.writeDecoration();  // inside the group, for the undo to take it back with the rest
     s.model->unlockControllers();
     s.undoManager->leaveUndoContext();
     // An empty group leaves no entry: undoing then would take back the writer's own work.
