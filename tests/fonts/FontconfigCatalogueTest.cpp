@@ -46,7 +46,9 @@ TEST(FontconfigCatalogueTest, TheVerseStandInDrawsEveryCodePointOfTheText) {
 
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Amiri Quran"));
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_CHARSET, static_cast<char*>(nullptr));
-  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  // A configuration of its own, freed at the end: the library's default one lives until exit.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  FcFontSet* fonts = FcFontList(config, pattern, objects);
   ASSERT_TRUE(fonts && fonts->nfont > 0);
   FcCharSet* charset = nullptr;
   ASSERT_EQ(FcPatternGetCharSet(fonts->fonts[0], FC_CHARSET, 0, &charset), FcResultMatch);
@@ -56,6 +58,7 @@ TEST(FontconfigCatalogueTest, TheVerseStandInDrawsEveryCodePointOfTheText) {
   FcFontSetDestroy(fonts);
   FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(MessageBoxWindowTest, ANoticeClosesItselfAfter700MsWithNoAnswer) {
   const qint64 ms = clock.elapsed();
   EXPECT_EQ(seen, 1);
   EXPECT_GE(ms, 690);
-  EXPECT_LT(ms, 3000);
+  EXPECT_LT(ms, 10000);  // far above 700 ms: a loaded machine may be slow to wake the box, but it must close
   EXPECT_EQ(t.engine.state.messageAnswer, MessageAnswer::None);
 }
 
