@@ -19,6 +19,8 @@ cmake --build "$out" -j "$(nproc)"
 
 # The first fault ends the test with a report; leaks are faults too.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+# The office's UNO runtime keeps what it allocates until the process ends (its suppressions).
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan-office.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 command -v llvm-symbolizer-14 >/dev/null 2>&1 && export ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)"
 cd "$out"
