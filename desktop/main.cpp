@@ -103,11 +103,12 @@ int main(int argc, char** argv) {
     engine.ShowMessageBox(message.goneTitle, message.goneText, 1, 0);
   };
 
+  // Listening before the toolbar shows: a copy made the moment it appears is taken up.
+  tracking.attach();
   if (!desktop::startUp(engine, windows)) {
     // The start window comes later; until then a plain notice.
     plainBox.show(u"لا يوجد مستند مفتوح", u"زيلوران");
     return 1;
   }
-  tracking.attach();
   return app.exec();
 }
