@@ -1,6 +1,7 @@
 #include "office/OfficeTestSupport.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -21,31 +22,36 @@ Office& theOffice() {
   return office;
 }
 
+// Starts the binary's office, or records why it could not.
+void start(Office& o) {
+  o.session.reset();
+  if (o.process) o.process->end();
+  o.process.reset();
+  try {
+    o.process = std::make_unique<office::PrivateOffice>();
+  } catch (const std::exception& e) {
+    o.problem = std::string("the office cannot start: ") + e.what();
+    return;
+  }
+  o.session = std::make_unique<WriterSession>(WriterOptions{o.process->pipeName(), false, false});
+  // A first start makes its profile: give it time on a busy machine.
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (std::chrono::steady_clock::now() < until && o.process->running()) {
+    try {
+      o.session->newDocument();
+      return;
+    } catch (const WordError&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+  }
+  o.problem = "the office did not answer on pipe " + o.process->pipeName();
+  o.session.reset();
+}
+
 // Starts the office when the tests begin and ends it when they are done.
 class OfficeEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override {
-    Office& o = theOffice();
-    try {
-      o.process = std::make_unique<office::PrivateOffice>();
-    } catch (const std::exception& e) {
-      o.problem = std::string("the office cannot start: ") + e.what();
-      return;
-    }
-    o.session = std::make_unique<WriterSession>(WriterOptions{o.process->pipeName(), false, false});
-    // A first start makes its profile: give it time on a busy machine.
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (std::chrono::steady_clock::now() < until && o.process->running()) {
-      try {
-        o.session->newDocument();
-        return;
-      } catch (const WordError&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-      }
-    }
-    o.problem = "the office did not answer on pipe " + o.process->pipeName();
-    o.session.reset();
-  }
+  void SetUp() override { start(theOffice()); }
 
   void TearDown() override {
     Office& o = theOffice();
@@ -58,7 +64,16 @@ const ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvir
 
 }  // namespace
 
-WriterSession* sharedWriter() { return theOffice().session.get(); }
+WriterSession* sharedWriter() {
+  Office& o = theOffice();
+  // An office that went down in an earlier test is that test's failure; the next test gets a
+  // new office rather than failing for it too.
+  if (o.session && !o.process->running()) {
+    std::fprintf(stderr, "the office went down in an earlier test: starting a new one\n");
+    start(o);
+  }
+  return o.session.get();
+}
 const std::string& officeProblem() { return theOffice().problem; }
 
 bool inCi() {

@@ -224,6 +224,16 @@ void WriterSession::newDocument() {
 
 void WriterSession::closeDocument() {
   try {
+    // A document closed under our own locks keeps a dangling action context in the office,
+    // which can bring the office down later: give them back first.
+    if (impl_->groupDepth > 0 && impl_->model.is()) {
+      impl_->groupDepth = 0;
+      impl_->model->unlockControllers();
+      impl_->undoManager->leaveUndoContext();
+    }
+  } catch (const Exception&) {
+  }
+  try {
     if (impl_->doc.is()) Reference<util::XCloseable>(impl_->doc, UNO_QUERY_THROW)->close(true);
   } catch (const Exception&) {
   }
