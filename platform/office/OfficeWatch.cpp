@@ -133,6 +133,15 @@ bool OfficeWatch::attach() {
   if (s.listener.is()) return true;
   try {
     Reference<XComponentContext> context = s.connection.context();
+    {
+      // A listener added while the office is still starting is never called: wait for its
+      // first window.
+      Reference<frame::XFramesSupplier> desktop(s.connection.desktop(), UNO_QUERY_THROW);
+      if (Reference<container::XIndexAccess>(desktop->getFrames(), UNO_QUERY_THROW)->getCount() == 0) {
+        s.letGo();
+        return false;
+      }
+    }
     s.clipboard.set(context->getServiceManager()->createInstanceWithContext(
                         ascii("com.sun.star.datatransfer.clipboard.SystemClipboard"), context),
                     UNO_QUERY_THROW);

@@ -25,7 +25,8 @@ class OfficeWatch {
   OfficeWatch(const OfficeWatch&) = delete;
   OfficeWatch& operator=(const OfficeWatch&) = delete;
 
-  // Connects to the office on the pipe and listens to its clipboard; true when listening.
+  // Connects to the office on the pipe and listens to its clipboard; true when listening,
+  // false too while the office has no window yet.
   // Starts no office and asks none to listen: the word-processor session does that.
   bool attach();
   // False once the office has gone away; the watch then lets go of it, and a later attach()

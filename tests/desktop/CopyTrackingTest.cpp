@@ -80,15 +80,11 @@ TEST_F(CopyTracking, aCopyWhileAnotherWindowIsInFrontWritesNothing) {
   EXPECT_EQ(bodyText(doc), "البقرة:255\n");
 }
 
-// Not yet passing: the connection message appears and is answered, but the first copy in the
-// office started afterwards on the same pipe is not written. Kept, disabled, as the check the
-// reconnection must pass.
-TEST_F(CopyTracking, DISABLED_anOfficeClosedUnderTheProgramIsToldAndTheNextOfficeIsFollowed) {
+// The writer answers the connection message, starts the office again, and copies there.
+TEST_F(CopyTracking, anOfficeClosedUnderTheProgramIsToldAndTheNextOfficeIsFollowed) {
   const size_t windowsBefore = harness_->visibleProgramWindows();
   harness_->endOffice();
   EXPECT_TRUE(harness_->waitForProgramWindows(windowsBefore + 1)) << "no connection message appeared";
-
-  // The writer answers the message before going back to Writer.
   harness_->pressOkOfMessageBox();
   ASSERT_TRUE(harness_->startOffice()) << harness_->problem();
   harness_->typeSelectAndCopy(u"البقرة:255");

@@ -84,7 +84,9 @@ void WriterSession::Impl::lost() {
 }
 
 void WriterSession::Impl::fail(const Exception& failure, bool disposed) {
-  bool gone = disposed || !office.checkAlive();
+  // Asked even when the call said disposed: a dead bridge must be dropped, or every later
+  // call would go to it rather than to the next office on the pipe.
+  bool gone = !office.checkAlive() || disposed;
   if (!gone && model.is()) {
     try {
       model->getURL();  // a document closed under us answers no more
