@@ -150,15 +150,18 @@ TopBarWindow::TopBarWindow(Engine& engine) : e_(engine) {
   }
 
   // The three number panels over the search box, and the way back to the search.
+  // The search icon stays below the way back, its lower half still a click away; Enter in a
+  // panel's box makes the request as Enter in the search box does.
   panelOne_ = addPanel("Picture1");
-  addBox(panelOne_, "Tx_one_sorah", 1500, 90, 2800, &TopBar::Tx_one_sorah);
-  addBox(panelOne_, "Tx_one_ayah", 200, 90, 1000, &TopBar::Tx_one_ayah);
   panelRange_ = addPanel("Picture2");
-  addBox(panelRange_, "Tx_range_sorah", 2200, 90, 2100, &TopBar::Tx_range_sorah);
-  addBox(panelRange_, "Tx_range_start", 1200, 90, 800, &TopBar::Tx_range_start);
-  addBox(panelRange_, "Tx_range_End", 150, 90, 800, &TopBar::Tx_range_End);
   panelAll_ = addPanel("AyahNumberSearch");
-  addBox(panelAll_, "tx_all", 1500, 90, 2800, &TopBar::tx_all);
+  for (QLineEdit* box : {addBox(panelOne_, "Tx_one_sorah", 1500, 90, 2800, &TopBar::Tx_one_sorah),
+                         addBox(panelOne_, "Tx_one_ayah", 200, 90, 1000, &TopBar::Tx_one_ayah),
+                         addBox(panelRange_, "Tx_range_sorah", 2200, 90, 2100, &TopBar::Tx_range_sorah),
+                         addBox(panelRange_, "Tx_range_start", 1200, 90, 800, &TopBar::Tx_range_start),
+                         addBox(panelRange_, "Tx_range_End", 150, 90, 800, &TopBar::Tx_range_End),
+                         addBox(panelAll_, "tx_all", 1500, 90, 2800, &TopBar::tx_all)})
+    connect(box, &QLineEdit::returnPressed, this, [this] { toolbar::find(e_.topBar); });
   Hotspot* back = addSpot("Im_show_search_all", 30, 495, 375, 375, QStringLiteral("show-search"));
   back->setToolTip(QStringLiteral("إظهار محرك البحث"));
   connect(back, &Hotspot::clicked, this, [this] {
@@ -247,7 +250,6 @@ void TopBarWindow::refresh() {
   panelOne_->setVisible(bar.Picture1);
   panelRange_->setVisible(bar.Picture2);
   spot("Im_show_search_all")->setVisible(bar.Im_show_search_all);
-  spot("Image3")->setVisible(!bar.Im_show_search_all);
   for (auto [name, on] : {std::pair{"Im_custom", bar.Im_custom_on}, std::pair{"Im_hand", bar.Im_hand_on},
                           std::pair{"Img_PartOfAyah", bar.Img_PartOfAyah_on}}) {
     Hotspot* s = spot(name);

@@ -6,6 +6,8 @@ void makeToolWindow(QWidget& window) {
   window.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   window.setAttribute(Qt::WA_ShowWithoutActivating);
   window.setLayoutDirection(Qt::RightToLeft);
+  // Unseen (no title bar), but it names the window for the window manager and for scripts.
+  if (window.windowTitle().isEmpty()) window.setWindowTitle(window.objectName());
 }
 
 void QtTopmost::makeTopmost(WindowName name) {

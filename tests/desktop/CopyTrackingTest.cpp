@@ -80,6 +80,58 @@ TEST_F(CopyTracking, aCopyWhileAnotherWindowIsInFrontWritesNothing) {
   EXPECT_EQ(bodyText(doc), "البقرة:255\n");
 }
 
+// A phrase found in several verses opens the results window; the pointer over a row shows
+// that verse in the preview beside it, and the preview's write icon writes it over the
+// phrase the writer selected. Positions are the windows' own, in twips, scaled to the screen.
+TEST_F(CopyTracking, aPhraseWithSeveralVersesIsChosenInTheResultsWindow) {
+  harness_->typeSelectAndCopy(u"الحمد لله رب العالمين");
+  DesktopHarness::Rect results = harness_->waitForWindow("Result");
+  ASSERT_FALSE(results.empty()) << "the results window did not open";
+  const double scale = results.height / 4100.0;  // the results window is 4100 twips high
+  auto at = [&](const DesktopHarness::Rect& w, int twipsX, int twipsY) {
+    return std::pair{w.x + static_cast<int>(twipsX * scale), w.y + static_cast<int>(twipsY * scale)};
+  };
+  // Row 2 (يونس:10, the search's order): its verse column, half-way down the row.
+  auto [rowX, rowY] = at(results, 30 + 1920 + 3690 / 2, 375 + 45 + (285 + 80) + 285 / 2);
+  harness_->pointTo(rowX - 5, rowY);
+  harness_->pointTo(rowX, rowY);
+  DesktopHarness::Rect preview = harness_->waitForWindow("Hint");
+  ASSERT_FALSE(preview.empty()) << "no preview beside the results";
+  // The write-verse icon: 330 twips square, 450 twips from the preview's right edge.
+  harness_->clickAt(preview.x + preview.width - static_cast<int>((450 - 165) * scale),
+                    preview.y + static_cast<int>((35 + 165) * scale));
+
+  std::string doc = harness_->waitForDocument([](const std::string& json) { return footnoteCount(json) == 1; });
+  std::string body = bodyText(doc);
+  EXPECT_TRUE(holdsVerse(body, u"يونس", 10)) << body;
+  EXPECT_EQ(body.find("الحمد لله رب العالمين"), std::string::npos) << "the phrase stays: " << body;
+  EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة يونس:10]");
+}
+
+// The toolbar's single-verse tab, its verse box and Enter: the verse goes in at the writer's
+// insertion point in Writer, with no copy at all.
+TEST_F(CopyTracking, theToolbarsSingleVersePanelWritesItsVerse) {
+  WriterSession& w = harness_->writer();
+  w.wholeStory();
+  w.typeText(u"قبل ");
+  DesktopHarness::Rect bar = harness_->waitForWindow("TopBar");
+  ASSERT_FALSE(bar.empty()) << "no toolbar";
+  const double scale = bar.width / 6000.0;  // the toolbar is 6000 twips wide
+  auto click = [&](int left, int top, int width, int height) {
+    harness_->clickAt(bar.x + static_cast<int>((left + width / 2) * scale),
+                      bar.y + static_cast<int>((top + height / 2) * scale));
+  };
+  click(2640, 1620, 960, 330);             // the tab Im_Select(1), single verse
+  click(480 + 200, 465 + 90, 1000, 405);   // its verse box Tx_one_ayah, "1" (sura الفاتحة)
+  harness_->run("xdotool key --clearmodifiers ctrl+a 5 Return");
+
+  std::string doc = harness_->waitForDocument([](const std::string& json) { return footnoteCount(json) == 1; });
+  std::string body = bodyText(doc);
+  EXPECT_EQ(body.rfind("قبل ", 0), 0u) << body;
+  EXPECT_TRUE(holdsVerse(body, u"الفاتحة", 5)) << body;
+  EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة الفاتحة:5]");
+}
+
 // The writer answers the connection message, starts the office again, and copies there.
 TEST_F(CopyTracking, anOfficeClosedUnderTheProgramIsToldAndTheNextOfficeIsFollowed) {
   const size_t windowsBefore = harness_->visibleProgramWindows();

@@ -154,6 +154,28 @@ void DesktopHarness::pressOkOfMessageBox() {
       "xdotool mousemove --window $WINDOW $((WIDTH / 2)) $((HEIGHT - 27)) click 1");
 }
 
+DesktopHarness::Rect DesktopHarness::waitForWindow(const std::string& name, std::chrono::milliseconds limit) {
+  Rect r;
+  waitFor(
+      [&] {
+        std::string geometry = run("id=$(xdotool search --onlyvisible --name '^" + name +
+                                   "$' | head -1); [ -n \"$id\" ] && xdotool getwindowgeometry --shell $id");
+        if (geometry.empty()) return false;
+        std::sscanf(geometry.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &r.x, &r.y, &r.width, &r.height);
+        return !r.empty();
+      },
+      limit);
+  return r;
+}
+
+void DesktopHarness::pointTo(int x, int y) {
+  run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void DesktopHarness::clickAt(int x, int y) {
+  run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
 bool DesktopHarness::activate(const std::string& windowClass) {
   std::string id = run("xdotool search --onlyvisible --class " + windowClass + " | head -1");
   if (id.empty()) return false;

@@ -53,6 +53,16 @@ class DesktopHarness {
   bool waitForProgramWindows(size_t count);
   // Clicks the button of the program's message box (one button, centred at its foot).
   void pressOkOfMessageBox();
+  // The program's visible window with that name (its object name), in screen pixels; an empty
+  // rectangle when it is not on screen within `limit`.
+  struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width == 0 || height == 0; }
+  };
+  Rect waitForWindow(const std::string& name, std::chrono::milliseconds limit = std::chrono::seconds(8));
+  // Moves the pointer to a point of the screen, and clicks there.
+  void pointTo(int x, int y);
+  void clickAt(int x, int y);
   // Activates the first visible window whose class matches; true when one was found.
   bool activate(const std::string& windowClass);
   // The document as JSON once `ready` holds for it, or its last state after `limit`.

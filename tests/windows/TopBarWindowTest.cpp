@@ -100,6 +100,23 @@ TEST(TopBarWindowTest, EachControlSetsAndClearsItsFlags) {
   search->setFocus();
   QTest::keyClick(search, Qt::Key_Return);
   EXPECT_TRUE(state.Check_ManualSearch);
+
+  // With a number panel over the search box, the request is still a click or an Enter away.
+  for (auto [tab, box] : {std::pair{"Im_Select1", "Tx_one_ayah"}, std::pair{"Im_Select0", "Tx_range_End"},
+                          std::pair{"Im_Select3", "tx_all"}}) {
+    state.Check_ManualSearch = false;
+    click(bar.spot(tab));
+    ASSERT_TRUE(bar.box(box)->isVisible()) << box;
+    EXPECT_TRUE(bar.spot("Image3")->isVisible()) << box;
+    QTest::keyClick(bar.box(box), Qt::Key_Return);
+    EXPECT_TRUE(state.Check_ManualSearch) << box;
+  }
+  state.Check_ManualSearch = false;
+  const QWidget* icon = bar.spot("Image3");
+  const QPoint lowerHalf = icon->mapTo(&bar, QPoint(icon->width() / 2, icon->height() - 5));
+  EXPECT_EQ(bar.childAt(lowerHalf), icon) << "the way back covers the whole search icon";
+  click(bar.spot("Image3"));
+  EXPECT_TRUE(state.Check_ManualSearch);
 }
 
 TEST(TopBarWindowTest, SearchBoxLosesTheHintOnFocusAndTypingReachesTheState) {
