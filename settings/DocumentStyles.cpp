@@ -41,7 +41,16 @@ void ignoringFailure(Step&& step) {
 
 void Styles::StyleCreat() {
   LoadIt();  // the rows hold the saved settings; edits not yet saved are replaced
+  // One step of the writer's undo list, and one redraw of a visible document rather than one
+  // for each of the styles' many properties.
+  WordSession& word = wordOf(e_);
+  bool grouped = false;
+  ignoringFailure([&] {
+    word.beginUndoGroup(u"زيلوران: الأنماط");
+    grouped = true;
+  });
   for (int k = 0; k < static_cast<int>(kStyleNames.size()); ++k) applyStyleRow(k);
+  if (grouped) ignoringFailure([&] { word.endUndoGroup(); });
   notifyChanged();
 }
 

@@ -87,9 +87,11 @@ DesktopHarness::~DesktopHarness() {
 
 bool DesktopHarness::startOffice() {
   profile_ = tempFolder("zeloran-office");
-  // Plain X11: a visible gtk3 office under Xvfb froze on the program's first write (its main
-  // thread blocked writing to the X server while holding the office's lock).
-  setenv("SAL_USE_VCLPLUGIN", "gen", 1);
+  // Plain X11 by default: under Xvfb a visible gtk3 office lays out and draws slowly enough
+  // (seconds for the first verse) to miss the tests' waits now and then.
+  // ZELORAN_TEST_VCLPLUGIN=gtk3 runs them against the desktop's usual interface.
+  const char* plugin = std::getenv("ZELORAN_TEST_VCLPLUGIN");
+  setenv("SAL_USE_VCLPLUGIN", plugin && *plugin ? plugin : "gen", 1);
   auto start = [&] {
     return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
                           "--writer", "--accept=" + office::acceptString(pipe_),

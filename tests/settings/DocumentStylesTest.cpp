@@ -60,6 +60,8 @@ TEST_F(DocumentStylesTest, CreateAllTwiceLeavesNineStylesFollowingTheSavedRows) 
   EXPECT_EQ(styles.styleRows[2].StyleCaption, u"أقواس");  // captions follow the index, not the file
   EXPECT_EQ(t.doc.paragraphs()[0].alignment, 3);
   EXPECT_TRUE(t.messageBox.shown.empty());  // no message, no save
+  // Each creation is one step of the writer's undo list, not one per property.
+  EXPECT_EQ(t.doc.undoGroupsClosed(), 2);
 }
 
 TEST_F(DocumentStylesTest, TheReferenceNumberIsSuperscriptWithItsOwnLatinFont) {

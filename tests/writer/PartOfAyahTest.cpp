@@ -79,7 +79,7 @@ TEST_F(PartOfAyahTest, WordInsideALongerWordWritesTheWholeVerseWordWithAFootnote
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:2]");
   EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"لمين\r"});
   EXPECT_FALSE(e.topBar.Check_ManualSearch);
-  EXPECT_EQ(t.doc.undoGroupsClosed(), 1);
+  EXPECT_EQ(t.doc.undoGroupsClosed(), 2) << "the program's styles, then the verse: one undo step each";
 }
 
 TEST_F(PartOfAyahTest, WithoutTheHafsFontThePartIsTypedInTheStandInWithUnicodesOpenTanween) {

@@ -31,7 +31,7 @@ TEST_F(RangeTest, WholeSuraIsOneBlockWithOneReference) {
                                    {u") ", kNoteMarkStyle, u""}, {u" ", kBodyStyle, u""}});
   EXPECT_EQ(mainRuns(t.doc), expected);
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:1-7]");
-  EXPECT_EQ(t.doc.undoGroupsClosed(), 1) << "the block is one undo step";
+  EXPECT_EQ(t.doc.undoGroupsClosed(), 2) << "the program's styles, then the block: one undo step each";
 
   EXPECT_FALSE(e.main.InRange || e.main.MoreVersesFollow || e.state.VerseNotFound);
   EXPECT_FALSE(e.topBar.Check_All_Sorah);

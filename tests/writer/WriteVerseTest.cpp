@@ -37,7 +37,7 @@ TEST_F(WriteVerseTest, VerseWithDefaultSettingsReplacesTheCommandAndGetsAFootnot
                           RunView{u"[سورة البقرة:255]", kNoteTextStyle, u""}));
   EXPECT_EQ(t.doc.footnoteOptions().numberingRule, 2) << "footnotes restart on every page";
   EXPECT_FALSE(t.doc.inNote());
-  EXPECT_EQ(t.doc.undoGroupsClosed(), 1);
+  EXPECT_EQ(t.doc.undoGroupsClosed(), 2) << "the program's styles, then the verse: one undo step each";
 
   EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"البقرة:255\r"});
   EXPECT_FALSE(e.topBar.Check_One_ayah || e.topBar.Picture1 || e.topBar.Check_ManualSearch);
