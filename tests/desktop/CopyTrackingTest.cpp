@@ -52,6 +52,7 @@ TEST_F(CopyTracking, aCopiedVerseCommandBecomesTheVerseWithItsFootnote) {
   EXPECT_EQ(body.find("البقرة:255"), std::string::npos) << body;
   EXPECT_TRUE(holdsVerse(body, u"البقرة", 255)) << body;
   EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة البقرة:255]");
+  harness_->screenshot("toolbar-over-writer");
 }
 
 TEST_F(CopyTracking, aCopiedRangeBecomesItsVersesWithOneFootnote) {
@@ -97,6 +98,7 @@ TEST_F(CopyTracking, aPhraseWithSeveralVersesIsChosenInTheResultsWindow) {
   harness_->pointTo(rowX, rowY);
   DesktopHarness::Rect preview = harness_->waitForWindow("Hint");
   ASSERT_FALSE(preview.empty()) << "no preview beside the results";
+  harness_->screenshot("results-and-preview");
   // The write-verse icon: 330 twips square, 450 twips from the preview's right edge.
   harness_->clickAt(preview.x + preview.width - static_cast<int>((450 - 165) * scale),
                     preview.y + static_cast<int>((35 + 165) * scale));
@@ -123,6 +125,7 @@ TEST_F(CopyTracking, theToolbarsSingleVersePanelWritesItsVerse) {
   };
   click(2640, 1620, 960, 330);             // the tab Im_Select(1), single verse
   click(480 + 200, 465 + 90, 1000, 405);   // its verse box Tx_one_ayah, "1" (sura الفاتحة)
+  harness_->screenshot("toolbar-single-verse-panel");
   harness_->run("xdotool key --clearmodifiers ctrl+a 5 Return");
 
   std::string doc = harness_->waitForDocument([](const std::string& json) { return footnoteCount(json) == 1; });
@@ -137,6 +140,7 @@ TEST_F(CopyTracking, anOfficeClosedUnderTheProgramIsToldAndTheNextOfficeIsFollow
   const size_t windowsBefore = harness_->visibleProgramWindows();
   harness_->endOffice();
   EXPECT_TRUE(harness_->waitForProgramWindows(windowsBefore + 1)) << "no connection message appeared";
+  harness_->screenshot("connection-message");
   harness_->pressOkOfMessageBox();
   ASSERT_TRUE(harness_->startOffice()) << harness_->problem();
   harness_->typeSelectAndCopy(u"البقرة:255");

@@ -206,6 +206,15 @@ std::string DesktopHarness::waitForDocument(const std::function<bool(const std::
   return json;
 }
 
+void DesktopHarness::screenshot(const std::string& name) {
+  const char* folder = std::getenv("ZELORAN_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  std::this_thread::sleep_for(500ms);  // the windows drawn
+  run("import -window root '" + (fs::path(folder) / (name + ".png")).string() + "'");
+}
+
 std::string DesktopHarness::run(const std::string& command) {
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {

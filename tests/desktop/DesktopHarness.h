@@ -68,6 +68,8 @@ class DesktopHarness {
   // The document as JSON once `ready` holds for it, or its last state after `limit`.
   std::string waitForDocument(const std::function<bool(const std::string&)>& ready,
                               std::chrono::milliseconds limit = std::chrono::seconds(8));
+  // With ZELORAN_SCREENSHOTS=<folder> set, the whole screen as <folder>/<name>.png.
+  void screenshot(const std::string& name);
   // Runs a command with the harness's display; its standard output.
   std::string run(const std::string& command);
 
