@@ -40,6 +40,12 @@ class CopyTracking : public ::testing::Test {
            body.find(toUtf8(verseTextForFont(printed, u"Amiri Quran"))) != std::string::npos;
   }
 
+  // The document once its one footnote reads `note`: the note's number decoration is written
+  // last, as the insertion ends, so a document read while it is written may lack it.
+  static std::string waitForNote(const std::string& note) {
+    return harness_->waitForDocument([&](const std::string& json) { return footnoteText(json, 0) == note; });
+  }
+
   static DesktopHarness* harness_;
 };
 
@@ -47,7 +53,7 @@ DesktopHarness* CopyTracking::harness_ = nullptr;
 
 TEST_F(CopyTracking, aCopiedVerseCommandBecomesTheVerseWithItsFootnote) {
   harness_->typeSelectAndCopy(u"البقرة:255");
-  std::string doc = harness_->waitForDocument([](const std::string& json) { return footnoteCount(json) == 1; });
+  std::string doc = waitForNote("(1) [سورة البقرة:255]");
   std::string body = bodyText(doc);
   EXPECT_EQ(body.find("البقرة:255"), std::string::npos) << body;
   EXPECT_TRUE(holdsVerse(body, u"البقرة", 255)) << body;
@@ -57,7 +63,7 @@ TEST_F(CopyTracking, aCopiedVerseCommandBecomesTheVerseWithItsFootnote) {
 
 TEST_F(CopyTracking, aCopiedRangeBecomesItsVersesWithOneFootnote) {
   harness_->typeSelectAndCopy(u"الفاتحة:2-4");
-  std::string doc = harness_->waitForDocument([](const std::string& json) { return footnoteCount(json) == 1; });
+  std::string doc = waitForNote("(1) [سورة الفاتحة:2-4]");
   std::string body = bodyText(doc);
   for (int verse = 2; verse <= 4; ++verse) EXPECT_TRUE(holdsVerse(body, u"الفاتحة", verse)) << verse << ": " << body;
   EXPECT_FALSE(holdsVerse(body, u"الفاتحة", 5)) << body;
@@ -103,7 +109,7 @@ TEST_F(CopyTracking, aPhraseWithSeveralVersesIsChosenInTheResultsWindow) {
   harness_->clickAt(preview.x + preview.width - static_cast<int>((450 - 165) * scale),
                     preview.y + static_cast<int>((35 + 165) * scale));
 
-  std::string doc = harness_->waitForDocument([](const std::string& json) { return footnoteCount(json) == 1; });
+  std::string doc = waitForNote("(1) [سورة يونس:10]");
   std::string body = bodyText(doc);
   EXPECT_TRUE(holdsVerse(body, u"يونس", 10)) << body;
   EXPECT_EQ(body.find("الحمد لله رب العالمين"), std::string::npos) << "the phrase stays: " << body;
@@ -128,7 +134,7 @@ TEST_F(CopyTracking, theToolbarsSingleVersePanelWritesItsVerse) {
   harness_->screenshot("toolbar-single-verse-panel");
   harness_->run("xdotool key --clearmodifiers ctrl+a 5 Return");
 
-  std::string doc = harness_->waitForDocument([](const std::string& json) { return footnoteCount(json) == 1; });
+  std::string doc = waitForNote("(1) [سورة الفاتحة:5]");
   std::string body = bodyText(doc);
   EXPECT_EQ(body.rfind("قبل ", 0), 0u) << body;
   EXPECT_TRUE(holdsVerse(body, u"الفاتحة", 5)) << body;
@@ -144,7 +150,7 @@ TEST_F(CopyTracking, anOfficeClosedUnderTheProgramIsToldAndTheNextOfficeIsFollow
   harness_->pressOkOfMessageBox();
   ASSERT_TRUE(harness_->startOffice()) << harness_->problem();
   harness_->typeSelectAndCopy(u"البقرة:255");
-  std::string doc = harness_->waitForDocument([](const std::string& json) { return footnoteCount(json) == 1; });
+  std::string doc = waitForNote("(1) [سورة البقرة:255]");
   EXPECT_TRUE(holdsVerse(bodyText(doc), u"البقرة", 255)) << bodyText(doc);
   EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة البقرة:255]");
 }
