@@ -18,6 +18,7 @@
 #include "platform/linux/FontconfigCatalogue.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/ToolWindows.h"
+#include "windows/Common.h"
 #include "windows/DesktopWindows.h"
 #include "windows/MessageBoxWindow.h"
 #include "windows/RecentFilesWindow.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
       tafseer = new TafseerWindow(tafseerModel);
       tafseer->setAttribute(Qt::WA_DeleteOnClose);
       topmost.registerWindow(WindowName::Tafseer, tafseer);
+      centreOnScreen(*tafseer);
     }
     tafseer->show();
     engine.MakeTopmost(WindowName::Tafseer);

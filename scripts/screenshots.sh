@@ -16,13 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$n"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source "$here/scripts/x-session.sh"
+start_x_session "$n"
 
 "$here/build/zeloran" --settings-dir "$settings" >/dev/null 2>&1 &
 pids+=($!)

@@ -8,15 +8,13 @@
 #include "app/StartWindow.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
-#include "windows/WaitWindow.h"
 
 namespace zeloran {
 namespace {
 
 constexpr std::array<int, 4> kPictureLefts = {570, 1680, 2805, 3915};
 constexpr int kPictureTop = 120, kPictureWidth = 975, kPictureHeight = 1425;
-constexpr std::array<const char16_t*, 4> kCaptions = {u"كتاب بحجم A4", u"كتاب 13×19.5 سم", u"كتاب 9×14 سم",
-                                                      u"كتاب 6×9.7 سم"};
+constexpr std::array<const char16_t*, 4> kCaptions = {u"A4", u"13×19.5 سم", u"9×14 سم", u"6×9.7 سم"};
 
 }  // namespace
 
@@ -57,6 +55,10 @@ void BookTempWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QSvgRenderer(artworkFile(QStringLiteral("book-templates"))).render(&painter, QRectF(rect()));
   painter.setPen(QColor(0xfb, 0xf7, 0xee));
+  painter.setFont(uiFont(14));
+  painter.drawText(pxRect(4950, 120, 1200, 1425), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("اختر قالب الكتاب"));
+  painter.setFont(uiFont(10));
+  painter.setLayoutDirection(Qt::LeftToRight);  // width before height, as the file names give them
   for (int i = 0; i < 4; ++i)
     painter.drawText(pxRect(kPictureLefts[i], kPictureTop + kPictureHeight - 330, kPictureWidth, 300), Qt::AlignCenter,
                      QString::fromUtf16(kCaptions[i]));

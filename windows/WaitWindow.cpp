@@ -1,20 +1,12 @@
 #include "windows/WaitWindow.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QSvgRenderer>
 
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
 
 namespace zeloran {
-
-void centreOnScreen(QWidget& window) {
-  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  const QRect area = screen->geometry();
-  window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
-}
 
 WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Z_Wait"));

@@ -16,7 +16,4 @@ class WaitWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// Centres a window on its screen.
-void centreOnScreen(QWidget& window);
-
 }  // namespace zeloran
