@@ -148,7 +148,7 @@ void StartWindow::listRecentFiles() {
   try {
     files = e_.word().recentFiles();
   } catch (const WordError&) {
-    e_.ShowMessageBox(u"تنبيه", u"تعذر الوصول إلى قائمة الملفات السابقة\r\n", 1, 0);
+    e_.ShowMessageBox(u"تنبيه", u"لم أصل إلى معالج النصوص لأقرأ قائمة ملفاته السابقة\r\n", 1, 0);
     return;
   }
   if (files.empty()) {

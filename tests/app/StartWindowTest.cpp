@@ -76,6 +76,20 @@ TEST(StartWindowTest, AShortListGivesTheTallWindowAndAnEmptyListIsToldNotShownBl
   EXPECT_EQ(none.lastMessage(), u"لا توجد ملفات سابقة في معالج النصوص\r\n");
 }
 
+TEST(StartWindowTest, AnUnreachableWordProcessorIsToldForTheRecentListAndTheNewDocument) {
+  StartCase t;
+  t.doc.setClosed(true);
+  t.start.listRecentFiles();
+  EXPECT_EQ(t.lastMessage(), u"لم أصل إلى معالج النصوص لأقرأ قائمة ملفاته السابقة\r\n");
+  EXPECT_TRUE(t.start.rows.empty());
+
+  t.start.newDocument();  // nor can a document be made there: told, and the start window is back
+  EXPECT_EQ(t.lastMessage(), u"تعذر إنشاء مستند جديد في معالج النصوص\r\n");
+  EXPECT_EQ(t.started, 0);
+  EXPECT_TRUE(t.start.visible);
+  EXPECT_FALSE(t.start.waitShown);
+}
+
 TEST(StartWindowTest, ANewDocumentGetsTheStylesAndStartsWork) {
   StartCase t;
   t.start.newDocument();

@@ -69,7 +69,7 @@ TEST(DocumentsTest, AMissingFileFailsAndTheDocumentInFrontStays) {
 TEST(DocumentsTest, ShowingTheApplicationNeedsADocument) {
   ZELORAN_REQUIRE_OFFICE(writer);
   EXPECT_NO_THROW(writer->showApplication());
-  writer->closeDocument();
+  closeEveryDocument(*writer);
   EXPECT_THROW(writer->showApplication(), WordError);
 }
 

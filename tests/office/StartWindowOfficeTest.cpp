@@ -12,19 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The office with no document at all, as the writer's office is when the program starts.
-void closeEveryDocument(WriterSession& writer) {
-  for (int i = 0; i < 100; ++i) {
-    try {
-      writer.requireActiveDocument();
-    } catch (const WordError&) {
-      return;
-    }
-    writer.closeDocument();
-  }
-  FAIL() << "the documents do not close";
-}
-
 struct StartOnWriter {
   WriterSession& writer;
   EngineOver env{writer};

@@ -10,6 +10,8 @@
 
 #include "app/StartWindow.h"
 #include "app/TafseerModel.h"
+#include "desktop/StartUp.h"
+#include "windows/TopBarWindow.h"
 #include "windows/BookTempWindow.h"
 #include "windows/Common.h"
 #include "windows/RecentFilesWindow.h"
@@ -106,6 +108,22 @@ TEST(StartWindowsTest, TheWaitPictureShowsWhileTheModelWaits) {
   t.model.waitShown = false;
   t.window.refresh();
   EXPECT_EQ(t.window.waitWindow(), nullptr);
+}
+
+TEST(StartWindowsTest, AtStartUpTheStartWindowStaysWithoutADocumentAndGoesWithOne) {
+  StartWindows without;
+  EXPECT_FALSE(desktop::startUp(without.engine, without.desktop, &without.model));
+  EXPECT_TRUE(without.window.isVisible());
+  EXPECT_FALSE(without.window.spot(QStringLiteral("PicStartUp"))->isVisible());
+  EXPECT_FALSE(without.desktop.topBar().isVisible());
+  EXPECT_EQ(without.engine.state.TrackingState, 2);
+
+  StartWindows with;
+  with.doc.setHasDocument(true);
+  EXPECT_TRUE(desktop::startUp(with.engine, with.desktop, &with.model));
+  EXPECT_FALSE(with.window.isVisible());
+  EXPECT_TRUE(with.desktop.topBar().isVisible());
+  EXPECT_EQ(with.engine.state.TrackingState, 0);
 }
 
 TEST(StartWindowsTest, TheCloseIconEndsTheProgram) {
