@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Screenshots of the start window, the template chooser and the exegesis viewer under a
-# private X server with a window manager. The program starts with no office on its pipe, so
-# the start window stays; "new document" then starts an office of its own (with a home
-# folder of its own, so no one's profile is touched), the toolbar's menu opens the viewer on
-# a small book. Images go to build/screenshots/.
+# Screenshots of the start window, its recent files, the template chooser, a new document
+# and the exegesis viewer under a private X server with a window manager. An office of our
+# own (a home folder of its own, so no one's profile is touched) runs without a document and
+# lists three recent files, so the start window stays; "new document" makes one there, and
+# the toolbar's menu opens the viewer on a small book. Images go to build/screenshots/.
 # Usage: scripts/start-screenshots.sh [display number, default 58]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -31,14 +31,42 @@ printf '%s\n' "1|1|قوله تعالى: بسم الله الرحمن الرحي�
 source "$here/scripts/x-session.sh"
 start_x_session "$n"
 
-HOME="$home" SAL_USE_VCLPLUGIN=gen "$here/build/zeloran" --settings-dir "$settings" --office-pipe "zeloran_shots_$$" >/dev/null 2>&1 &
+# The office runs without a document, its recent-files list holding three files.
+profile="$home/.config/libreoffice/4/user"
+mkdir -p "$profile"
+python3 - "$home" >"$profile/registrymodifications.xcu" <<'PY'
+import sys, urllib.parse
+home = sys.argv[1]
+node = "/org.openoffice.Office.Histories/Histories/org.openoffice.Office.Histories:HistoryInfo['PickList']"
+print('<?xml version="1.0" encoding="UTF-8"?>')
+print('<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" '
+      'xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">')
+for i, name in enumerate(["الفصل الأول.docx", "report.document.docx", "ملاحظات.odt"]):
+    url = "file://" + urllib.parse.quote(f"{home}/{name}")
+    print(f'<item oor:path="{node}/ItemList"><node oor:name="{url}" oor:op="replace">'
+          f'<prop oor:name="Title" oor:op="fuse"><value>{name}</value></prop></node></item>')
+    print(f'<item oor:path="{node}/OrderList"><node oor:name="{i}" oor:op="replace">'
+          f'<prop oor:name="HistoryItemRef" oor:op="fuse"><value>{url}</value></prop></node></item>')
+print('</oor:items>')
+PY
+pipe="zeloran_shots_$$"
+HOME="$home" SAL_USE_VCLPLUGIN=gen /usr/lib/libreoffice/program/soffice --nodefault --norestore --nologo \
+  "--accept=pipe,name=$pipe;urp;StarOffice.ComponentContext" >/dev/null 2>&1 &
+pids+=($!)
+sleep 6
+
+HOME="$home" SAL_USE_VCLPLUGIN=gen "$here/build/zeloran" --settings-dir "$settings" --office-pipe "$pipe" >/dev/null 2>&1 &
 pids+=($!)
 sleep 4
 import -window root "$out/start-window.png"
 
 # The start window is centred, 5515 x 1830 twips (368 x 122 pixels at 96 dots per inch);
-# the template button Image1(1) is at 840, 390 twips.
+# the recent-files button Image1(2) is at 2370, 390 twips, the template button Image1(1) at
+# 840, 390. The list makes the window taller downwards from where it was.
 left=$(((1280 - 368) / 2)); top=$(((1024 - 122) / 2))
+xdotool mousemove $((left + 180)) $((top + 60)) click 1
+sleep 2
+import -window root "$out/recent-files.png"
 xdotool mousemove $((left + 80)) $((top + 60)) click 1
 sleep 1
 import -window root "$out/template-chooser.png"

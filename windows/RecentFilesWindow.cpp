@@ -126,7 +126,7 @@ void RecentFilesWindow::paintEvent(QPaintEvent*) {
   QSvgRenderer(artworkFile(QStringLiteral("start-window"))).render(&painter, QRectF(pxRect(0, 0, StartWindow::kWidth, StartWindow::kHeight)));
   painter.setPen(QColor(0xfb, 0xf7, 0xee));
   painter.setFont(uiFont(14));
-  painter.drawText(pxRect(3250, 1420, 1950, 380), Qt::AlignCenter, QStringLiteral("زيلوران الثاني"));
+  painter.drawText(pxRect(3250, 1300, 1950, 380), Qt::AlignCenter, QStringLiteral("زيلوران الثاني"));
 }
 
 }  // namespace zeloran
