@@ -1,12 +1,13 @@
 #include "desktop/StartUp.h"
 
 #include "app/Engine.h"
+#include "app/StartWindow.h"
 #include "windows/DesktopWindows.h"
 #include "windows/TopBarWindow.h"
 
 namespace zeloran::desktop {
 
-bool startUp(Engine& engine, DesktopWindows& windows) {
+bool startUp(Engine& engine, DesktopWindows& windows, StartWindow* start) {
   engine.MakeTopmost(WindowName::MainForm);
   engine.state.SettingsLoading = true;
   engine.state.TrackingState = 2;
@@ -15,7 +16,12 @@ bool startUp(Engine& engine, DesktopWindows& windows) {
   // One search for a text no verse holds: it opens and closes the verse database once.
   engine.main.Text1 = u"النوفري";
   engine.main.Command1();
-  if (!engine.CheckWordReady()) return false;
+  if (start) start->show();
+  if (!engine.CheckWordReady()) {
+    if (start) start->offerWays();
+    return false;
+  }
+  if (start) start->hide();
   engine.main.StartIt();
   bar.showCentred();
   return true;

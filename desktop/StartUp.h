@@ -8,12 +8,14 @@ namespace zeloran {
 
 class DesktopWindows;
 class Engine;
+class StartWindow;
 
 namespace desktop {
 
 // True when the word processor has a document and the toolbar is shown; false leaves the
-// toolbar hidden and tracking paused (the start window's case).
-bool startUp(Engine& engine, DesktopWindows& windows);
+// toolbar hidden and tracking paused: the start window, when there is one, then stays and
+// offers its ways (it shows with its start-up picture before the word processor check).
+bool startUp(Engine& engine, DesktopWindows& windows, StartWindow* start = nullptr);
 
 }  // namespace desktop
 }  // namespace zeloran

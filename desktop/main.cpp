@@ -1,21 +1,28 @@
 // The desktop program: the start-up order with the writer's office as the word processor, the
 // toolbar shown by the start-work action, the copy-tracking loop ticking every 500 ms and at
 // once on every copy. Options are for scripts and tests only.
+#include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
 #include "app/Engine.h"
+#include "app/StartWindow.h"
+#include "app/TafseerModel.h"
 #include "app/SettingsFolder.h"
 #include "desktop/OfficeTracking.h"
 #include "desktop/StartUp.h"
 #include "platform/linux/FontconfigCatalogue.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/ToolWindows.h"
+#include "windows/Common.h"
 #include "windows/DesktopWindows.h"
 #include "windows/MessageBoxWindow.h"
+#include "windows/RecentFilesWindow.h"
+#include "windows/TafseerWindow.h"
 #include "windows/TopBarWindow.h"
 #include "word/Writer.h"
 #include "word/writer/WriterSession.h"
@@ -103,12 +110,44 @@ int main(int argc, char** argv) {
     engine.ShowMessageBox(message.goneTitle, message.goneText, 1, 0);
   };
 
+  // The start window makes or opens documents through an instance of its own, which may
+  // start the writer's office: the writer asked for a document.
+  WriterSession starter(WriterOptions{o.officePipe, true, true});
+  StartWindow start(engine, o.database.parent_path(), &starter);
+  RecentFilesWindow startWindow(start, &topmost);
+  topmost.registerWindow(WindowName::RecentFiles, &startWindow);
+  startWindow.onQuit = [] { QCoreApplication::exit(0); };
+  start.changed = [&] {
+    startWindow.refresh();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // the wait picture shows now
+  };
+  start.startWork = [&] {
+    engine.CheckWordReady();
+    engine.main.StartIt();
+    bar.showCentred();
+  };
+
+  // The exegesis viewer: an item of the toolbar's menu (its right button).
+  TafseerModel tafseerModel(engine);
+  QPointer<TafseerWindow> tafseer;
+  auto* openTafseer = new QAction(QStringLiteral("عارض التفسير"), &bar);
+  QObject::connect(openTafseer, &QAction::triggered, [&] {
+    if (!tafseer) {
+      tafseer = new TafseerWindow(tafseerModel);
+      tafseer->setAttribute(Qt::WA_DeleteOnClose);
+      topmost.registerWindow(WindowName::Tafseer, tafseer);
+      centreOnScreen(*tafseer);
+    }
+    tafseer->show();
+    engine.MakeTopmost(WindowName::Tafseer);
+  });
+  bar.addAction(openTafseer);
+  bar.setContextMenuPolicy(Qt::ActionsContextMenu);
+
   // Listening before the toolbar shows: a copy made the moment it appears is taken up.
   tracking.attach();
-  if (!desktop::startUp(engine, windows)) {
-    // The start window comes later; until then a plain notice.
-    plainBox.show(u"لا يوجد مستند مفتوح", u"زيلوران");
-    return 1;
-  }
-  return app.exec();
+  desktop::startUp(engine, windows, &start);  // without a document the start window stays
+  const int status = app.exec();
+  delete tafseer.data();
+  return status;
 }

@@ -20,6 +20,14 @@ struct VerseRecord {
   Text OthHafsText, OthManiFont, OthManiHand, Imla, Stops;
 };
 
+// A page of an exegesis book (table b20855): the page text (the table's first column), the
+// page number as stored, the sura and verse it explains.
+struct ExegesisPage {
+  Text text;
+  Text Page;
+  int32_t Sora = 0, aya = 0;
+};
+
 class DatabaseError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -55,6 +63,9 @@ class VerseConnection {
   std::vector<VerseRecord> wordQuery(TextView text);
   // The suras' names as stored, in the table's order (the name of each sura's first verse).
   std::vector<Text> suraNames();
+  // An exegesis book opened on this connection: the pages of the verse, in the book's order
+  // (its id column).
+  std::vector<ExegesisPage> exegesisPages(int32_t sura, int32_t verse);
   // The whole-table scan, every row in the table's order.
   void wholeTableScan(const std::function<void(const VerseRowView&)>& row);
   // The same scan for the rows whose Imla `wanted` accepts: a row's sura and verse are read

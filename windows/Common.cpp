@@ -106,4 +106,9 @@ bool DragArea::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void centreOnScreen(QWidget& window) {
+  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  window.move(screen->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
 }  // namespace zeloran

@@ -26,6 +26,9 @@ QString artworkFile(const QString& name);
 // An SVG of the program's artwork (":/artwork/<name>.svg") drawn at a size in pixels.
 QPixmap artwork(const QString& name, QSize size);
 
+// Centres a window on its screen.
+void centreOnScreen(QWidget& window);
+
 // A colour given as 0x00BBGGRR.
 inline QColor bgrColour(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 

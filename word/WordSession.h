@@ -3,9 +3,11 @@
 // throws WordError carrying Word's error number; callers recover on two of them.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/Text.h"
 
@@ -70,6 +72,12 @@ struct ParagraphFormat {
   int readingOrder = 1;
 };
 
+// One entry of the application's recently used files (Word's RecentFiles: Path and Name).
+struct RecentFile {
+  std::filesystem::path path;  // the full path
+  Text name;                   // the file's name as the list shows it
+};
+
 class WordSession {
  public:
   virtual ~WordSession() = default;
@@ -82,6 +90,17 @@ class WordSession {
   virtual void activate() = 0;                           // bring the window to the front
   // The marker that the word processor's window title carries ("Word" for Word).
   virtual Text windowTitleMarker() const = 0;
+
+  // Documents. A new or opened document becomes the active one. A word processor that
+  // cannot do one of these fails it with kWordOtherFailure.
+  virtual void newDocument() { notAvailable(); }  // Documents.Add
+  // Documents.Add(Template, NewTemplate = false): a new untitled document made from the
+  // template file, never the template itself.
+  virtual void newDocumentFromTemplate(const std::filesystem::path& file) { notAvailable(); }
+  virtual void openDocument(const std::filesystem::path& file) { notAvailable(); }  // Documents.Open
+  // RecentFiles, the most recent first: files that no longer exist are listed too.
+  virtual std::vector<RecentFile> recentFiles() { notAvailable(); }
+  virtual void showApplication() { notAvailable(); }  // Visible = true, the window in front
 
   // At the insertion point (the selection of the active window).
   virtual void setSelectionStyle(const Text& styleName) = 0;  // 5941 when the style is missing
@@ -119,6 +138,11 @@ class WordSession {
   // Ends the open group and takes back everything done since it began (a failed
   // insertion that will be retried leaves nothing behind).
   virtual void cancelUndoGroup() = 0;
+
+ private:
+  [[noreturn]] static void notAvailable() {
+    throw WordError(kWordOtherFailure, "this word processor cannot do that");
+  }
 };
 
 // Word converts centimetres to points with its own conversion (CentimetersToPoints).

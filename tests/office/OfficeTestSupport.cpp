@@ -76,6 +76,18 @@ WriterSession* sharedWriter() {
 }
 const std::string& officeProblem() { return theOffice().problem; }
 
+void closeEveryDocument(WriterSession& writer) {
+  for (int i = 0; i < 100; ++i) {
+    try {
+      writer.requireActiveDocument();
+    } catch (const WordError&) {
+      return;
+    }
+    writer.closeDocument();
+  }
+  ADD_FAILURE() << "the documents do not close";
+}
+
 bool inCi() {
   const char* ci = std::getenv("CI");
   return ci && std::string(ci) == "true";

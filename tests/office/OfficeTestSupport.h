@@ -28,4 +28,7 @@ const std::string& officeProblem();
 
 bool inCi();
 
+// Closes every document of the office: the office as the writer's is when no document is open.
+void closeEveryDocument(WriterSession& writer);
+
 }  // namespace zeloran::testing

@@ -50,7 +50,7 @@ void writePackage(const std::filesystem::path& path, const std::vector<docx::Par
 }  // namespace
 
 void MemoryDocument::saveDocx(const std::filesystem::path& file) const {
-  std::vector<docx::Part> parts = docx::buildParts(*this);
+  std::vector<docx::Part> parts = docx::buildParts(*this, file.extension() == ".dotx");
   std::filesystem::path temporary = temporaryBeside(file);
   try {
     writePackage(temporary, parts);

@@ -143,12 +143,15 @@ class Builder {
   std::string document() const {
     std::string body;
     for (const Paragraph& p : doc_.paragraphs()) body += paragraph(p, nullptr, nullptr);
+    const PageSetup& page = doc_.pageSetup();
+    auto n = [](int twips) { return std::to_string(twips); };
     body += "<w:sectPr>" + noteProperties(NoteKind::Footnote, doc_.footnoteOptions(), false) +
             noteProperties(NoteKind::Endnote, doc_.endnoteOptions(), false) +
-            element("w:pgSz", attr("w:w", "11906") + attr("w:h", "16838")) +
-            element("w:pgMar", attr("w:top", "1440") + attr("w:right", "1440") + attr("w:bottom", "1440") +
-                                   attr("w:left", "1440") + attr("w:header", "708") + attr("w:footer", "708") +
-                                   attr("w:gutter", "0")) +
+            element("w:pgSz", attr("w:w", n(page.width)) + attr("w:h", n(page.height))) +
+            element("w:pgMar", attr("w:top", n(page.top)) + attr("w:right", n(page.right)) +
+                                   attr("w:bottom", n(page.bottom)) + attr("w:left", n(page.left)) +
+                                   attr("w:header", n(page.header)) + attr("w:footer", n(page.footer)) +
+                                   attr("w:gutter", n(page.gutter))) +
             element("w:bidi") + "</w:sectPr>";
     return kHeader + std::string("<w:document ") + kMain + "><w:body>" + body + "</w:body></w:document>";
   }
@@ -202,7 +205,9 @@ class Builder {
   }
 
   std::string settings() const {
-    return kHeader + std::string("<w:settings ") + kMain + ">" + valued("w:defaultTabStop", "720") +
+    return kHeader + std::string("<w:settings ") + kMain + ">" +
+           (doc_.pageSetup().mirrorMargins ? element("w:mirrorMargins") : std::string()) +
+           valued("w:defaultTabStop", "720") +
            noteProperties(NoteKind::Footnote, doc_.footnoteOptions(), true) +
            noteProperties(NoteKind::Endnote, doc_.endnoteOptions(), true) + "</w:settings>";
   }
@@ -258,13 +263,13 @@ std::string relationships(const std::vector<std::pair<std::string, std::string>>
   return xml + "</Relationships>";
 }
 
-std::string contentTypes() {
+std::string contentTypes(bool asTemplate) {
   std::string xml = std::string(kHeader) + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">" +
                     element("Default", attr("Extension", "rels") +
                                            attr("ContentType", "application/vnd.openxmlformats-package.relationships+xml")) +
                     element("Default", attr("Extension", "xml") + attr("ContentType", "application/xml"));
   for (const char* part : {"document", "styles", "settings", "footnotes", "endnotes"}) {
-    std::string type = std::string(part) == "document" ? "document.main" : part;
+    std::string type = std::string(part) == "document" ? (asTemplate ? "template.main" : "document.main") : part;
     xml += element("Override", attr("PartName", std::string("/word/") + part + ".xml") +
                                    attr("ContentType", kContentType + type + "+xml"));
   }
@@ -304,10 +309,10 @@ std::string escape(TextView text) {
   return toUtf8(clean);
 }
 
-std::vector<Part> buildParts(const MemoryDocument& doc) {
+std::vector<Part> buildParts(const MemoryDocument& doc, bool asTemplate) {
   Builder builder(doc);
   return {
-      {"[Content_Types].xml", contentTypes()},
+      {"[Content_Types].xml", contentTypes(asTemplate)},
       {"_rels/.rels", relationships({{"officeDocument", "word/document.xml"}})},
       {"word/_rels/document.xml.rels",
        relationships({{"styles", "styles.xml"}, {"settings", "settings.xml"},

@@ -14,8 +14,9 @@ struct Part {
   std::string xml;
 };
 
-// Every part of the package, [Content_Types].xml first.
-std::vector<Part> buildParts(const MemoryDocument& doc);
+// Every part of the package, [Content_Types].xml first; a template's main part has the
+// template content type.
+std::vector<Part> buildParts(const MemoryDocument& doc, bool asTemplate = false);
 
 // The text as UTF-8 without the characters XML 1.0 forbids (C0 controls but tab, line feed
 // and carriage return; U+FFFE, U+FFFF), a lone surrogate as U+FFFD: what the document's

@@ -211,7 +211,19 @@ Text Paragraph::text() const {
   return text;
 }
 
-MemoryDocument::MemoryDocument() : impl_(std::make_shared<Impl>()) {}
+MemoryDocument::MemoryDocument() : impl_(std::make_shared<Impl>()), app_(newApplication()) {}
+
+void MemoryDocument::checkApplication() {
+  ++impl_->operations;
+  if (impl_->closed) throw WordError(kWordGone, "The remote server machine does not exist or is unavailable");
+}
+
+void MemoryDocument::replaceContent() {
+  impl_->doc = Content{};
+  impl_->undoSnapshot.reset();
+  impl_->undoDepth = 0;
+  impl_->hasDocument = true;
+}
 
 // --- Connection ---
 

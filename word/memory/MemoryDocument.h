@@ -49,6 +49,16 @@ struct StyleDefinition {
   std::map<FontProperty, FontValue> font;
 };
 
+// The page of the document's one section, in twips (1/1440 inch). Mirrored margins put
+// `left` on the inside of facing pages and `right` on the outside.
+struct PageSetup {
+  int width = 11906, height = 16838;  // A4
+  int top = 1440, right = 1440, bottom = 1440, left = 1440;
+  int header = 708, footer = 708, gutter = 0;
+  bool mirrorMargins = false;
+  bool operator==(const PageSetup&) const = default;
+};
+
 class MemoryDocument : public WordSession {
  public:
   MemoryDocument();  // one empty right-to-left paragraph, no styles, Word 16.0
@@ -87,6 +97,21 @@ class MemoryDocument : public WordSession {
   void endUndoGroup() override;
   void cancelUndoGroup() override;
 
+  // --- Documents (MemoryApplication.cpp). The application keeps one document: a new or
+  // opened document replaces its content, and an opened file's content is not read (only
+  // .docx is ever written, never read back). Opening a file puts it first in the recent list.
+  void newDocument() override;
+  void newDocumentFromTemplate(const std::filesystem::path& file) override;
+  void openDocument(const std::filesystem::path& file) override;
+  std::vector<RecentFile> recentFiles() override;
+  void showApplication() override;
+  void setRecentFiles(std::vector<RecentFile> files);
+  void setPageSetup(const PageSetup& page);
+  const PageSetup& pageSetup() const;
+  const std::filesystem::path& documentFile() const;  // the opened file; empty for a new document
+  const std::filesystem::path& templateFile() const;  // the template of a new document, if any
+  bool applicationVisible() const;
+
   // --- Set-up and failure switches for tests and the command line ---
   void typeParagraph();               // Enter: a new paragraph after the insertion point
   void setClosed(bool closed);        // every call fails with 462 while closed
@@ -111,7 +136,8 @@ class MemoryDocument : public WordSession {
   int undoGroupsClosed() const;        // how many groups were completed
   int operationCount() const;          // WordSession calls made, for tests and benchmarks
 
-  // Saves a real .docx (document, styles, footnotes, endnotes, settings).
+  // Saves a real .docx (document, styles, footnotes, endnotes, settings); a file named
+  // *.dotx is saved as a template.
   void saveDocx(const std::filesystem::path& file) const;
   // The JSON dump: {"paragraphs":[{"runs":[{"text","style","font_bi","note","number"}]}],
   // "footnotes":[{"number","paragraphs"}], "endnotes":[...], "styles":[{"name","type","font"}]}
@@ -119,7 +145,12 @@ class MemoryDocument : public WordSession {
 
  private:
   struct Impl;
+  struct Application;  // the documents, the recent files, the window
   std::shared_ptr<Impl> impl_;
+  std::shared_ptr<Application> app_;
+  static std::shared_ptr<Application> newApplication();
+  void checkApplication();  // 462 while closed
+  void replaceContent();    // an empty document, as a new one, made the active one
 };
 
 }  // namespace zeloran

@@ -107,6 +107,9 @@ struct WriterSession::Impl {
 };
 
 [[noreturn]] void throwStyleMissing(const Text& name);
+// Closes the blank document an office we started opened for itself, once the document
+// written into is open beside it, if nobody has touched it (WriterDocuments.cpp).
+void closeUntouchedBlank(const Reference<frame::XDesktop2>& desktop, const Reference<text::XTextDocument>& keep);
 sal_Int16 writerParaAdjust(int wordAlignment);
 
 template <class F>

@@ -219,6 +219,7 @@ void WriterSession::newDocument() {
         UNO_QUERY_THROW);
     s.bindDocument(document);
     s.readViewSelection();
+    if (s.office.startedOffice()) closeUntouchedBlank(s.office.desktop(), document);
   } catch (const Exception& failure) {
     s.fail(failure);
   }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "word/WordSession.h"
 
@@ -66,8 +67,18 @@ class WriterSession : public WordSession {
   void endUndoGroup() override;
   void cancelUndoGroup() override;
 
+  // --- Documents (WriterDocuments.cpp; a new document in WriterSession.cpp). A template
+  // opens as a new untitled document; the recent files are the office's own list (its
+  // history's pick list).
+  void newDocument() override;          // a new Writer document, the one written into
+  void newDocumentFromTemplate(const std::filesystem::path& file) override;
+  void openDocument(const std::filesystem::path& file) override;
+  std::vector<RecentFile> recentFiles() override;
+  void showApplication() override;
+
   // --- Documents, for tests, benchmarks and tools ---
-  void newDocument();                  // a new Writer document, the one written into
+  std::filesystem::path documentFile();  // the file of the document; empty while untitled
+  std::pair<int, int> pageSize();        // width, height of the page at the insertion point, in 1/100 mm
   void closeDocument();                // closes it, as the writer would
   void typeParagraph();                // Enter at the insertion point
   void deleteStyle(const Text& name);  // as the writer would in the style list

@@ -1,0 +1,199 @@
+#include "app/StartWindow.h"
+
+#include "app/Engine.h"
+#include "app/Urls.h"
+
+namespace zeloran {
+namespace {
+
+void removeAll(Text& text, TextView what) {
+  for (std::size_t at; (at = text.find(what)) != Text::npos;) text.erase(at, what.size());
+}
+
+// Runs a step whose failure is skipped: the remaining steps run.
+template <class Step>
+void skippingFailure(Step&& step) {
+  try {
+    step();
+  } catch (const WordError&) {
+  }
+}
+
+const Text kPathTitle = u"خطأ في مسار الملف";
+
+}  // namespace
+
+Text recentFileCaption(Text name) {
+  removeAll(name, u".docx");
+  removeAll(name, u".doc");
+  removeAll(name, u".rtf");
+  return name;
+}
+
+StartWindow::StartWindow(Engine& engine, std::filesystem::path dataFolder, WordSession* documents)
+    : e_(engine), data_(std::move(dataFolder)), documents_(documents ? documents : engine.ports.word) {}
+
+void StartWindow::notify() {
+  if (changed) changed();
+}
+
+void StartWindow::show() {
+  e_.MakeTopmost(WindowName::RecentFiles);
+  visible = true;
+  startUpPicture = true;
+  notify();
+}
+
+void StartWindow::offerWays() {
+  startUpPicture = false;
+  notify();
+}
+
+void StartWindow::hide() {
+  visible = false;
+  notify();
+}
+
+void StartWindow::showWait(bool shown) {
+  waitShown = shown;
+  notify();
+}
+
+// Every way that makes or opens a document asks the word processor first: the answer is
+// the one of the moment of the click.
+bool StartWindow::refuseWhenADocumentIsOpen(bool clearReady) {
+  if (!e_.CheckWordReady()) return false;
+  e_.ShowMessageBox(kPathTitle, u"يوجد مللف يعمل الآن\r\n", 1, 0);
+  if (clearReady) e_.state.WordReady = false;
+  return true;
+}
+
+// A way that made no document: the user is told and the start window is offered again.
+void StartWindow::failed(const Text& title, const Text& text) {
+  waitShown = false;
+  chooserWaitShown = false;
+  visible = true;
+  enabled = true;
+  notify();
+  e_.ShowMessageBox(title, text, 1, 0);
+}
+
+void StartWindow::newDocument() {
+  if (refuseWhenADocumentIsOpen(true)) return;
+  visible = false;
+  showWait(true);
+  WordSession& word = *documents_;
+  try {
+    word.newDocument();
+    word.showApplication();
+  } catch (const WordError&) {
+    failed(u"تنبيه", u"تعذر إنشاء مستند جديد في معالج النصوص\r\n");
+    return;
+  }
+  skippingFailure([&] { word.rtlPara(); });
+  skippingFailure([&] { word.activate(); });
+  e_.styles.StyleCreat();
+  waitShown = false;
+  visible = false;
+  notify();
+  if (startWork) startWork();
+}
+
+void StartWindow::chooseTemplate() {
+  if (refuseWhenADocumentIsOpen(true)) return;
+  e_.MakeTopmost(WindowName::BookTemp);
+  enabled = false;
+  chooserShown = true;
+  chooserWaitShown = false;
+  notify();
+}
+
+void StartWindow::makeTemplateDocument(int picture) {
+  if (picture < 0 || picture >= static_cast<int>(kBookTemplates.size())) return;
+  chosenTemplate = data_ / kBookTemplates[picture];
+  chooserWaitShown = true;
+  notify();
+  WordSession& word = *documents_;
+  try {
+    word.newDocumentFromTemplate(chosenTemplate);
+  } catch (const WordError&) {
+    // Without the document the later steps have nothing to work on: say so and stay.
+    chooserShown = false;
+    failed(kPathTitle, u"لم أتمكن من فتح القالب\r\n" + fromUtf8(chosenTemplate.filename().string()));
+    return;
+  }
+  skippingFailure([&] { word.showApplication(); });
+  skippingFailure([&] { word.activate(); });
+  // The insertion point goes to the end of the template's text.
+  skippingFailure([&] { word.wholeStory(); });
+  skippingFailure([&] { word.moveDown(MoveUnit::Line, 1); });
+  skippingFailure([&] { word.switchKeyboardToArabic(); });
+  visible = false;
+  e_.styles.StyleCreat();
+  if (startWork) startWork();
+  closeChooser();
+}
+
+void StartWindow::closeChooser() {
+  chooserShown = false;
+  chooserWaitShown = false;
+  enabled = true;
+  notify();
+}
+
+void StartWindow::listRecentFiles() {
+  if (height > 1900) return;  // the list is shown already
+  if (e_.CheckWordReady()) return;
+  std::vector<RecentFile> files;
+  try {
+    files = e_.word().recentFiles();
+  } catch (const WordError&) {
+    e_.ShowMessageBox(u"تنبيه", u"لم أصل إلى معالج النصوص لأقرأ قائمة ملفاته السابقة\r\n", 1, 0);
+    return;
+  }
+  if (files.empty()) {
+    e_.ShowMessageBox(u"تنبيه", u"لا توجد ملفات سابقة في معالج النصوص\r\n", 1, 0);
+    return;
+  }
+  rows.clear();
+  rowTops.clear();
+  List1.clear();
+  for (const RecentFile& file : files) {
+    if (static_cast<int>(rows.size()) >= kMaxRows) break;
+    List1.push_back(file.path);
+    rows.push_back(recentFileCaption(file.name));
+    rowTops.push_back(rowTops.empty() ? kRowTop : rowTops.back() + kRowHeight + kRowGap);
+    height = rowTops.back() + kRowHeight + 150;
+    notify();
+    if (e_.ports.windows) e_.ports.windows->processEvents();  // the rows show one by one
+  }
+  height = rowTops.back() + kRowHeight + 150;
+  if (height < 4000) height = 4380;
+  notify();
+}
+
+void StartWindow::openRecentFile(int row) {
+  if (row < 0 || row >= static_cast<int>(List1.size())) return;
+  if (refuseWhenADocumentIsOpen(false)) return;
+  visible = false;
+  enabled = false;
+  showWait(true);
+  WordSession& word = *documents_;
+  try {
+    word.openDocument(List1[row]);
+    word.showApplication();
+  } catch (const WordError&) {
+    failed(kPathTitle, u"لم أتمكن من إيجاد الملف\r\n");
+    return;
+  }
+  skippingFailure([&] { word.activate(); });
+  showWait(false);
+  if (startWork) startWork();
+}
+
+void StartWindow::openWebPage() {
+  e_.state.PendingUrl = kMushafFontsPageUrl;
+  e_.GoToStite();
+}
+
+}  // namespace zeloran

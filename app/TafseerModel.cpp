@@ -1,0 +1,130 @@
+#include "app/TafseerModel.h"
+
+#include "app/Engine.h"
+#include "app/ResultsModel.h"
+
+namespace zeloran {
+namespace {
+
+const Text kTitle = u"كتاب التفسير";
+
+std::vector<Text> wordsOf(TextView text) { return split(trimBlanks(text), u" "); }
+
+}  // namespace
+
+TafseerModel::TafseerModel(Engine& engine) : e_(engine) {}
+
+std::filesystem::path TafseerModel::bookFile() const { return e_.paths.settingsFolder / kExegesisBookFile; }
+
+void TafseerModel::tell(const Text& text) { e_.ShowMessageBox(kTitle, text, 1, 0); }
+
+void TafseerModel::TafseerSearch() {
+  rows_.clear();
+  current_ = -1;
+  const std::filesystem::path file = bookFile();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    show(-1);
+    return tell(u"لم أجد كتاب التفسير في مجلد الإعدادات:\r\n" + fromUtf8(file.string()));
+  }
+  try {
+    VerseConnection book;
+    book.open(file);
+    rows_ = book.exegesisPages(1, 1);
+  } catch (const DatabaseError&) {
+    show(-1);
+    return tell(u"تعذرت قراءة كتاب التفسير، فالملف تالف أو ليس كتاب تفسير:\r\n" + fromUtf8(file.string()));
+  }
+  if (rows_.empty()) {
+    show(-1);
+    return tell(u"لا توجد في كتاب التفسير صفحات لسورة الفاتحة، الآية 1");
+  }
+  show(0);
+}
+
+void TafseerModel::show(int row) {
+  current_ = row;
+  if (row < 0) {
+    Text1.clear();
+    Page.clear();
+    Sora.clear();
+    Aya.clear();
+    return;
+  }
+  const ExegesisPage& p = rows_[row];
+  Text1 = p.text;
+  Page = p.Page;
+  Sora = fromUtf8(std::to_string(p.Sora));
+  Aya = fromUtf8(std::to_string(p.aya));
+}
+
+void TafseerModel::Command2() {
+  if (!bookOpen()) return tell(u"افتح الكتاب أولًا بزر البحث");
+  if (current_ + 1 >= static_cast<int>(rows_.size())) return tell(u"هذه آخر صفحة");
+  show(current_ + 1);
+}
+
+void TafseerModel::Command3() {
+  if (!bookOpen()) return tell(u"افتح الكتاب أولًا بزر البحث");
+  if (current_ == 0) return tell(u"هذه أول صفحة");
+  show(current_ - 1);
+}
+
+// The verse is the row last pointed at in the results window; without one, the verse the
+// page shown explains.
+bool TafseerModel::chooseVerse(Text& verseText) {
+  SharedState& s = e_.state;
+  const std::vector<Text>& list = e_.main.LSorah;
+  const int index = static_cast<int>(s.SelectedRowIndex) - 1;
+  if (index >= 0 && index < static_cast<int>(list.size())) {
+    const ResultRow row = splitResultItem(list[index]);
+    double number = 0;
+    int verse = 0;
+    if (readNumber(row.ayah, number) && roundHalfEven(number, verse)) {
+      s.CurrentSorah = row.sorah;
+      s.CurrentAyah = verse;
+      verseText = row.verse;
+      return true;
+    }
+  }
+  if (!bookOpen()) return false;
+  const ExegesisPage& page = rows_[current_];
+  try {
+    VerseConnection db;
+    db.open(e_.paths.database);
+    const std::vector<Text> names = db.suraNames();
+    if (page.Sora < 1 || page.Sora > static_cast<int>(names.size())) return false;
+    const std::vector<VerseRecord> rows = db.verseRows(names[page.Sora - 1], page.aya);
+    if (rows.empty()) return false;
+    s.CurrentSorah = rows.front().sorah;
+    s.CurrentAyah = rows.front().Ayah;
+    verseText = rows.front().Imla;
+    return true;
+  } catch (const DatabaseError&) {
+    return false;
+  }
+}
+
+void TafseerModel::Command1(const Text& selection) {
+  const Text selected = trimBlanks(selection);
+  if (selected.empty()) return tell(u"حدد في نص التفسير كلمات الآية التي تريد كتابتها");
+  Text verseText;
+  if (!chooseVerse(verseText)) return tell(u"لم أجد الآية التي أكتب منها");
+  const std::vector<Text> words = wordsOf(verseText);
+  // Sought trimmed: a blank selected after the last word would otherwise carry the end one
+  // word too far.
+  const std::size_t at = verseText.find(selected);
+  const std::size_t p = at == Text::npos ? 0 : at + 1;  // 1-based, 0 when absent
+  const Text head = trimBlanks(TextView(verseText).substr(0, std::min(verseText.size(), p + selected.size())));
+  const int last = static_cast<int>(split(head, u" ").size()) - 1;
+  const int k = static_cast<int>(split(selected, u" ").size()) - 1;
+  Text phrase;
+  for (int i = 0; i <= k; ++i) {
+    const int w = last - k + i;
+    if (w >= 0 && w < static_cast<int>(words.size())) phrase += u" " + words[w];
+  }
+  e_.main.Text1 = trimBlanks(phrase);
+  e_.main.PartOfAyah();
+}
+
+}  // namespace zeloran

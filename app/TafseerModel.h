@@ -1,0 +1,46 @@
+// The exegesis viewer (Tafseer) without its window: the book file in the settings folder,
+// paging through the pages of the exegesis of sura 1, verse 1, and writing the words of a
+// verse selected in the page text through the part-of-verse writer. What cannot be shown
+// is told, never shown as an empty page.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "app/Text.h"
+#include "verses/VerseDatabase.h"
+
+namespace zeloran {
+
+class Engine;
+
+inline constexpr char kExegesisBookFile[] = "Zarqeli.bok";
+
+class TafseerModel {
+ public:
+  explicit TafseerModel(Engine& engine);
+
+  // What the window shows.
+  Text Text1, Page, Sora, Aya;
+  bool bookOpen() const { return current_ >= 0; }
+
+  std::filesystem::path bookFile() const;  // SettingsFolder + "Zarqeli.bok"
+
+  void TafseerSearch();  // open the book, show its first page
+  void Command2();       // next page
+  void Command3();       // previous page
+  // Writes the words of the verse that end where `selection` (the text selected in the
+  // page) ends, as many as the selection has.
+  void Command1(const Text& selection);
+
+ private:
+  void show(int row);
+  void tell(const Text& text);
+  bool chooseVerse(Text& verseText);
+
+  Engine& e_;
+  std::vector<ExegesisPage> rows_;
+  int current_ = -1;
+};
+
+}  // namespace zeloran

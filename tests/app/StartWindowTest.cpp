@@ -1,0 +1,179 @@
+// The start window, the template chooser and the wait picture as a model over the in-memory
+// word processor: each way ends with a document and the start-work action, or says why not.
+#include <gtest/gtest.h>
+
+#include "app/StartWindow.h"
+#include "app/Urls.h"
+#include "settings/Styles.h"
+#include "support/TestEngine.h"
+
+namespace zeloran::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartCase : TestEngine {
+  TempFolder files;
+  fs::path data = fs::path(ZELORAN_DB_PATH).parent_path();
+  StartWindow start{engine, data};
+  int started = 0;
+  StartCase() {
+    start.startWork = [this] { ++started; };
+    doc.setHasDocument(false);  // the word processor runs without a document
+    start.show();
+    start.offerWays();
+  }
+  fs::path file(const std::string& name) {
+    MemoryDocument().saveDocx(files.path() / name);
+    return files.path() / name;
+  }
+  bool hasProgramStyles() {
+    for (int k = 0; k < static_cast<int>(kStyleNames.size()); ++k)
+      if (!doc.style(documentStyleName(k))) return false;
+    return true;
+  }
+  Text lastMessage() const { return messageBox.shown.empty() ? Text() : messageBox.shown.back().text; }
+};
+
+TEST(StartWindowTest, RecentFileCaptionsLoseTheWordExtensionsExactlyAndAnywhere) {
+  struct Case {
+    const char16_t* name;
+    const char16_t* caption;
+  };
+  for (const Case& c : {Case{u"report.document.docx", u"reportument"}, Case{u"A.DOCX", u"A.DOCX"},
+                        Case{u"قديم.doc", u"قديم"}, Case{u"x.rtf.docx", u"x"}, Case{u"book.odt", u"book.odt"}})
+    EXPECT_EQ(recentFileCaption(c.name), c.caption) << toUtf8(c.name);
+}
+
+TEST(StartWindowTest, AtMostEightRecentFilesAreListedOneBelowTheOtherAndASecondClickDoesNothing) {
+  StartCase t;
+  std::vector<RecentFile> recent;
+  for (int i = 0; i < 9; ++i) recent.push_back({t.files.path() / ("f" + std::to_string(i) + ".docx"), u"f" + fromUtf8(std::to_string(i)) + u".docx"});
+  t.doc.setRecentFiles(recent);
+  t.start.listRecentFiles();
+  ASSERT_EQ(t.start.rows.size(), 8u);
+  EXPECT_EQ(t.start.rows[0], u"f0");
+  EXPECT_EQ(t.start.List1[7], recent[7].path);
+  EXPECT_EQ(t.start.rowTops[0], 1785);
+  EXPECT_EQ(t.start.rowTops[1], 1785 + 375 + 40);
+  EXPECT_EQ(t.start.height, t.start.rowTops[7] + 375 + 150);
+
+  t.doc.setRecentFiles({recent[8]});
+  t.start.listRecentFiles();
+  EXPECT_EQ(t.start.rows.size(), 8u);
+}
+
+TEST(StartWindowTest, AShortListGivesTheTallWindowAndAnEmptyListIsToldNotShownBlank) {
+  StartCase one;
+  one.doc.setRecentFiles({{one.files.path() / "a.docx", u"a.docx"}});
+  one.start.listRecentFiles();
+  EXPECT_EQ(one.start.height, 4380);
+
+  StartCase none;
+  none.start.listRecentFiles();
+  EXPECT_TRUE(none.start.rows.empty());
+  EXPECT_EQ(none.start.height, StartWindow::kHeight);
+  EXPECT_EQ(none.lastMessage(), u"لا توجد ملفات سابقة في معالج النصوص\r\n");
+}
+
+TEST(StartWindowTest, AnUnreachableWordProcessorIsToldForTheRecentListAndTheNewDocument) {
+  StartCase t;
+  t.doc.setClosed(true);
+  t.start.listRecentFiles();
+  EXPECT_EQ(t.lastMessage(), u"لم أصل إلى معالج النصوص لأقرأ قائمة ملفاته السابقة\r\n");
+  EXPECT_TRUE(t.start.rows.empty());
+
+  t.start.newDocument();  // nor can a document be made there: told, and the start window is back
+  EXPECT_EQ(t.lastMessage(), u"تعذر إنشاء مستند جديد في معالج النصوص\r\n");
+  EXPECT_EQ(t.started, 0);
+  EXPECT_TRUE(t.start.visible);
+  EXPECT_FALSE(t.start.waitShown);
+}
+
+TEST(StartWindowTest, ANewDocumentGetsTheStylesAndStartsWork) {
+  StartCase t;
+  t.start.newDocument();
+  EXPECT_EQ(t.started, 1);
+  EXPECT_TRUE(t.hasProgramStyles());
+  EXPECT_TRUE(t.doc.applicationVisible());
+  EXPECT_FALSE(t.start.visible);
+  EXPECT_FALSE(t.start.waitShown);
+  EXPECT_TRUE(t.doc.paragraphs().front().rightToLeft);
+  EXPECT_TRUE(t.messageBox.shown.empty());
+}
+
+TEST(StartWindowTest, EachWayRefusesWhileADocumentIsOpen) {
+  struct Case {
+    const char* name;
+    std::function<void(StartWindow&)> way;
+    bool clearsReady;
+  };
+  for (const Case& c : {Case{"new", [](StartWindow& s) { s.newDocument(); }, true},
+                        Case{"template", [](StartWindow& s) { s.chooseTemplate(); }, true},
+                        Case{"recent", [](StartWindow& s) { s.List1 = {"x.docx"}; s.openRecentFile(0); }, false}}) {
+    StartCase t;
+    t.doc.setHasDocument(true);
+    c.way(t.start);
+    EXPECT_EQ(t.lastMessage(), u"يوجد مللف يعمل الآن\r\n") << c.name;
+    EXPECT_EQ(t.engine.state.WordReady, !c.clearsReady) << c.name;
+    EXPECT_EQ(t.started, 0) << c.name;
+    EXPECT_FALSE(t.start.chooserShown) << c.name;
+    EXPECT_TRUE(t.start.visible) << c.name;
+  }
+}
+
+TEST(StartWindowTest, ATemplateDocumentComesFromTheChosenBookAndClosesTheChooser) {
+  StartCase t;
+  t.start.chooseTemplate();
+  EXPECT_TRUE(t.start.chooserShown);
+  EXPECT_FALSE(t.start.enabled);
+  t.start.makeTemplateDocument(2);
+  EXPECT_EQ(t.doc.templateFile(), t.data / "Book9x14.dotx");
+  EXPECT_EQ(t.started, 1);
+  EXPECT_TRUE(t.hasProgramStyles());
+  EXPECT_FALSE(t.start.chooserShown);
+  EXPECT_TRUE(t.start.enabled);
+  EXPECT_FALSE(t.start.visible);
+}
+
+TEST(StartWindowTest, AMissingTemplateIsToldAndTheStartWindowIsOfferedAgain) {
+  StartCase t;
+  StartWindow elsewhere(t.engine, t.files.path());  // a data folder without the templates
+  elsewhere.startWork = [&] { ++t.started; };
+  elsewhere.chooseTemplate();
+  elsewhere.makeTemplateDocument(0);
+  EXPECT_EQ(t.started, 0);
+  EXPECT_EQ(t.lastMessage(), u"لم أتمكن من فتح القالب\r\nA4.dotx");
+  EXPECT_TRUE(elsewhere.visible);
+  EXPECT_TRUE(elsewhere.enabled);
+  EXPECT_FALSE(elsewhere.chooserShown);
+}
+
+TEST(StartWindowTest, ARecentFileOpensOrIsToldMissingAndTheWindowComesBack) {
+  StartCase t;
+  const fs::path kept = t.file("kept.docx");
+  t.doc.setRecentFiles({{t.files.path() / "moved.docx", u"moved.docx"}, {kept, u"kept.docx"}});
+  t.start.listRecentFiles();
+  t.start.openRecentFile(0);
+  EXPECT_EQ(t.lastMessage(), u"لم أتمكن من إيجاد الملف\r\n");
+  EXPECT_EQ(t.started, 0);
+  EXPECT_TRUE(t.start.visible);
+  EXPECT_TRUE(t.start.enabled);
+  EXPECT_FALSE(t.start.waitShown);
+
+  t.start.openRecentFile(1);
+  EXPECT_EQ(t.doc.documentFile(), kept);
+  EXPECT_EQ(t.started, 1);
+  EXPECT_FALSE(t.start.visible);
+  EXPECT_FALSE(t.start.waitShown);
+}
+
+TEST(StartWindowTest, TheWebButtonOpensTheFontsPage) {
+  StartCase t;
+  t.start.openWebPage();
+  ASSERT_EQ(t.urls.opened.size(), 1u);
+  EXPECT_EQ(t.urls.opened[0], kMushafFontsPageUrl);
+}
+
+}  // namespace
+}  // namespace zeloran::testing

@@ -1,0 +1,170 @@
+// The exegesis viewer over a small book that the tests build with zeloran-book: the first
+// page of sura 1, verse 1, paging to both ends, a missing, damaged or empty book told, and
+// the selected words of a verse written through the part-of-verse writer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/TafseerModel.h"
+#include "support/TestEngine.h"
+
+namespace zeloran::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs zeloran-book on the lines; its exit status.
+int buildBook(const fs::path& folder, const std::string& lines, const fs::path& book) {
+  const fs::path input = folder / "exegesis.txt";
+  std::ofstream(input, std::ios::binary) << lines;
+  const std::string command = std::string("'") + ZELORAN_BOOK_PATH + "' '" + input.string() + "' '" + book.string() +
+                              "' >/dev/null 2>&1";
+  const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+const std::string kBook =
+    "1|1|الصفحة الأولى: بسم الله الرحمن الرحيم\n"
+    "2|255|تفسير آية الكرسي\n"
+    "1|1|الصفحة الثانية | وفيها خط عمودي\r\n"
+    "\n"
+    "1|2|تفسير الحمد لله\n"
+    "1|1|الصفحة الثالثة\n";
+
+struct Viewer : TestEngine {
+  TafseerModel tafseer{engine};
+  Viewer() { withDefaultSettings(); }
+  fs::path book() const { return tafseer.bookFile(); }
+  Text told() const { return messageBox.shown.empty() ? Text() : messageBox.shown.back().text; }
+  Text imla(const Text& sura, int verse) {
+    VerseConnection db;
+    db.open(verseDatabasePath());
+    return db.verseRows(sura, verse).front().Imla;
+  }
+};
+
+TEST(TafseerTest, TheBookOpensAtTheFirstPageOfTheFirstVerseAndPagesToBothEnds) {
+  Viewer v;
+  ASSERT_EQ(buildBook(v.settingsFolder.path(), kBook, v.book()), 0);
+  v.engine.state.CurrentSorah = u"البقرة";  // whatever verse is current
+  v.engine.state.CurrentAyah = 255;
+  v.tafseer.TafseerSearch();
+  EXPECT_EQ(v.tafseer.Text1, u"الصفحة الأولى: بسم الله الرحمن الرحيم");
+  EXPECT_EQ(v.tafseer.Page, u"1");
+  EXPECT_EQ(v.tafseer.Sora, u"1");
+  EXPECT_EQ(v.tafseer.Aya, u"1");
+
+  v.tafseer.Command3();  // before the first page
+  EXPECT_EQ(v.told(), u"هذه أول صفحة");
+  EXPECT_EQ(v.tafseer.Page, u"1");
+
+  v.tafseer.Command2();
+  EXPECT_EQ(v.tafseer.Text1, u"الصفحة الثانية | وفيها خط عمودي");
+  EXPECT_EQ(v.tafseer.Page, u"3");
+  v.tafseer.Command2();
+  EXPECT_EQ(v.tafseer.Text1, u"الصفحة الثالثة");
+  const std::size_t toldBefore = v.messageBox.shown.size();
+  v.tafseer.Command2();  // past the last page
+  EXPECT_EQ(v.messageBox.shown.size(), toldBefore + 1);
+  EXPECT_EQ(v.told(), u"هذه آخر صفحة");
+  EXPECT_EQ(v.tafseer.Text1, u"الصفحة الثالثة");
+  v.tafseer.Command3();
+  EXPECT_EQ(v.tafseer.Page, u"3");
+}
+
+TEST(TafseerTest, AMissingDamagedOrEmptyBookIsToldAndNothingIsShownOrWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&, const fs::path&)> make;  // folder, book
+    const char16_t* toldStart;
+  };
+  for (const Case& c : {
+           Case{"missing", [](const fs::path&, const fs::path&) {}, u"لم أجد كتاب التفسير"},
+           Case{"not a database",
+                [](const fs::path&, const fs::path& book) { std::ofstream(book) << "not an exegesis book"; },
+                u"تعذرت قراءة كتاب التفسير"},
+           Case{"no such table",
+                [](const fs::path& folder, const fs::path& book) {
+                  // A database of another kind: the verse database itself.
+                  fs::copy_file(verseDatabasePath(), book);
+                },
+                u"تعذرت قراءة كتاب التفسير"},
+           Case{"no page of the first verse",
+                [](const fs::path& folder, const fs::path& book) { buildBook(folder, "2|255|آية الكرسي\n", book); },
+                u"لا توجد في كتاب التفسير صفحات"},
+       }) {
+    Viewer v;
+    c.make(v.settingsFolder.path(), v.book());
+    v.tafseer.TafseerSearch();
+    EXPECT_EQ(v.told().rfind(c.toldStart, 0), 0u) << c.name << ": " << toUtf8(v.told());
+    EXPECT_FALSE(v.tafseer.bookOpen()) << c.name;
+    EXPECT_TRUE(v.tafseer.Text1.empty()) << c.name;
+    v.tafseer.Command2();
+    EXPECT_EQ(v.told(), u"افتح الكتاب أولًا بزر البحث") << c.name;
+    v.tafseer.Command1(u"الحمد لله");
+    EXPECT_EQ(v.doc.mainText(), u"") << c.name;
+  }
+}
+
+// What the part-of-verse action writes for a phrase of a verse, in a document of its own.
+Text partWritten(const Text& sura, int verse, const Text& phrase) {
+  TestEngine t;
+  t.withDefaultSettings();
+  t.engine.state.CurrentSorah = sura;
+  t.engine.state.CurrentAyah = verse;
+  t.engine.main.Text1 = phrase;
+  t.engine.main.PartOfAyah();
+  return t.doc.mainText();
+}
+
+TEST(TafseerTest, SelectedWordsOfTheResultsRowVerseAreWrittenAsThePartOfVerseWriterWritesThem) {
+  Viewer v;
+  ASSERT_EQ(buildBook(v.settingsFolder.path(), kBook, v.book()), 0);
+  v.tafseer.TafseerSearch();
+  const Text imla = v.imla(u"الفاتحة", 2);
+  const std::vector<Text> words = split(trimBlanks(imla), u" ");
+  ASSERT_GE(words.size(), 4u);
+  v.engine.main.LSorah = {u"البقرة^255^" + v.imla(u"البقرة", 255), u"الفاتحة^2^" + imla};
+  v.engine.state.SelectedRowIndex = 2;
+  const Text three = words[1] + u" " + words[2] + u" " + words[3];
+  v.tafseer.Command1(three);
+  EXPECT_EQ(v.engine.state.CurrentSorah, u"الفاتحة");
+  EXPECT_EQ(v.engine.state.CurrentAyah, 2);
+  const Text expected = partWritten(u"الفاتحة", 2, three);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(v.doc.mainText(), expected);
+}
+
+TEST(TafseerTest, WithoutAResultsRowTheWordsComeFromTheVerseOfThePageShown) {
+  Viewer v;
+  ASSERT_EQ(buildBook(v.settingsFolder.path(), kBook, v.book()), 0);
+  v.tafseer.TafseerSearch();
+  const std::vector<Text> words = split(trimBlanks(v.imla(u"الفاتحة", 1)), u" ");
+  ASSERT_GE(words.size(), 3u);
+  const Text two = words[1] + u" " + words[2];
+  v.tafseer.Command1(u" " + two + u" ");
+  EXPECT_EQ(v.doc.mainText(), partWritten(u"الفاتحة", 1, two));
+}
+
+TEST(TafseerTest, NothingSelectedIsToldAndNothingWritten) {
+  Viewer v;
+  ASSERT_EQ(buildBook(v.settingsFolder.path(), kBook, v.book()), 0);
+  v.tafseer.TafseerSearch();
+  v.tafseer.Command1(u"  ");
+  EXPECT_EQ(v.told(), u"حدد في نص التفسير كلمات الآية التي تريد كتابتها");
+  EXPECT_EQ(v.doc.mainText(), u"");
+}
+
+TEST(TafseerTest, TheBookToolRefusesALineOutOfFormAndWritesNoBook) {
+  TempFolder folder;
+  for (const char* lines : {"1|1|نص\nسطر بلا أرقام\n", "115|1|نص\n", "1|x|نص\n", "1|1\n", "\n\n"}) {
+    const fs::path book = folder.path() / "out.bok";
+    EXPECT_NE(buildBook(folder.path(), lines, book), 0) << lines;
+    EXPECT_FALSE(fs::exists(book)) << lines;
+    EXPECT_FALSE(fs::exists(book.string() + ".partial")) << lines;
+  }
+}
+
+}  // namespace
+}  // namespace zeloran::testing

@@ -1,0 +1,178 @@
+// The start window, the template chooser, the wait picture and the exegesis viewer drawn
+// offscreen over their models.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/StartWindow.h"
+#include "app/TafseerModel.h"
+#include "desktop/StartUp.h"
+#include "windows/TopBarWindow.h"
+#include "windows/BookTempWindow.h"
+#include "windows/Common.h"
+#include "windows/RecentFilesWindow.h"
+#include "windows/TafseerWindow.h"
+#include "windows/WaitWindow.h"
+#include "windows/WindowsTestSupport.h"
+
+namespace zeloran {
+namespace {
+
+using testing::DesktopTestEngine;
+
+struct StartWindows : DesktopTestEngine {
+  StartWindow model{engine, std::filesystem::path(ZELORAN_DB_PATH).parent_path()};
+  RecentFilesWindow window{model, &qtTopmost};
+  int started = 0;
+  StartWindows() {
+    doc.setHasDocument(false);
+    model.changed = [this] { window.refresh(); };
+    model.startWork = [this] { ++started; };
+    model.show();
+  }
+};
+
+void click(Hotspot* spot) {
+  ASSERT_NE(spot, nullptr);
+  QTest::mouseClick(spot, Qt::LeftButton);
+}
+
+TEST(StartWindowsTest, TheStartPictureCoversTheWindowUntilTheWaysAreOffered) {
+  StartWindows t;
+  EXPECT_TRUE(t.window.isVisible());
+  EXPECT_TRUE(testing::isQuietToolWindow(t.window));
+  EXPECT_EQ(t.window.size(), QSize(px(5515), px(1830)));
+  EXPECT_TRUE(t.window.spot(QStringLiteral("PicStartUp"))->isVisible());
+  t.model.offerWays();
+  EXPECT_FALSE(t.window.spot(QStringLiteral("PicStartUp"))->isVisible());
+  EXPECT_EQ(t.window.spot(QStringLiteral("Image1_0"))->toolTip(), QStringLiteral("إنشاء ملف وورد جديد"));
+  // The hover frame moves onto the button under the pointer.
+  Hotspot* recent = t.window.spot(QStringLiteral("Image1_2"));
+  emit recent->entered();
+  EXPECT_EQ(t.window.hoverFrame()->pos(), recent->pos());
+}
+
+TEST(StartWindowsTest, TheRecentRowsShowUnderTheButtonsAndOpenTheirFile) {
+  StartWindows t;
+  t.model.offerWays();
+  testing::TempFolder folder;
+  const auto kept = folder.path() / "report.document.docx";
+  MemoryDocument().saveDocx(kept);
+  t.doc.setRecentFiles({{kept, u"report.document.docx"}, {folder.path() / "gone.docx", u"gone.docx"}});
+  click(t.window.spot(QStringLiteral("Image1_2")));
+  Hotspot* first = t.window.spot(QStringLiteral("ReFile0"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->text(), QStringLiteral("reportument"));
+  EXPECT_EQ(first->geometry(), pxRect(75, 1785, 5310, 375));
+  EXPECT_EQ(t.window.height(), px(4380));
+  click(first);
+  EXPECT_EQ(t.doc.documentFile(), kept);
+  EXPECT_EQ(t.started, 1);
+  EXPECT_FALSE(t.window.isVisible());
+  EXPECT_EQ(t.window.waitWindow(), nullptr);
+}
+
+TEST(StartWindowsTest, TheChooserDisablesTheStartWindowAndAPictureMakesItsDocument) {
+  StartWindows t;
+  t.model.offerWays();
+  click(t.window.spot(QStringLiteral("Image1_1")));
+  BookTempWindow* chooser = t.window.chooser();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_TRUE(chooser->isVisible());
+  EXPECT_FALSE(t.window.isEnabled());
+  EXPECT_EQ(chooser->size(), QSize(px(6210), px(1650)));
+  click(chooser->spot("ImTemp4"));  // the strip closes it
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(t.window.chooser(), nullptr);
+  EXPECT_TRUE(t.window.isEnabled());
+
+  click(t.window.spot(QStringLiteral("Image1_1")));
+  click(t.window.chooser()->spot("ImTemp1"));
+  EXPECT_EQ(t.doc.templateFile().filename(), "Book13x19.5.dotx");
+  EXPECT_EQ(t.started, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(t.window.chooser(), nullptr);
+}
+
+TEST(StartWindowsTest, TheWaitPictureShowsWhileTheModelWaits) {
+  StartWindows t;
+  t.model.waitShown = true;
+  t.window.refresh();
+  ASSERT_NE(t.window.waitWindow(), nullptr);
+  EXPECT_TRUE(t.window.waitWindow()->isVisible());
+  EXPECT_EQ(t.window.waitWindow()->size(), QSize(px(4440), px(3315)));
+  t.model.waitShown = false;
+  t.window.refresh();
+  EXPECT_EQ(t.window.waitWindow(), nullptr);
+}
+
+TEST(StartWindowsTest, AtStartUpTheStartWindowStaysWithoutADocumentAndGoesWithOne) {
+  StartWindows without;
+  EXPECT_FALSE(desktop::startUp(without.engine, without.desktop, &without.model));
+  EXPECT_TRUE(without.window.isVisible());
+  EXPECT_FALSE(without.window.spot(QStringLiteral("PicStartUp"))->isVisible());
+  EXPECT_FALSE(without.desktop.topBar().isVisible());
+  EXPECT_EQ(without.engine.state.TrackingState, 2);
+
+  StartWindows with;
+  with.doc.setHasDocument(true);
+  EXPECT_TRUE(desktop::startUp(with.engine, with.desktop, &with.model));
+  EXPECT_FALSE(with.window.isVisible());
+  EXPECT_TRUE(with.desktop.topBar().isVisible());
+  EXPECT_EQ(with.engine.state.TrackingState, 0);
+}
+
+TEST(StartWindowsTest, TheCloseIconEndsTheProgram) {
+  StartWindows t;
+  int quits = 0;
+  t.window.onQuit = [&] { ++quits; };
+  click(t.window.spot(QStringLiteral("Image3")));
+  EXPECT_EQ(quits, 1);
+}
+
+// A book of two pages of the first verse, written directly.
+void writeBook(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE b20855 (nass TEXT, Page INTEGER, Sora INTEGER, aya INTEGER, id INTEGER);"
+                         "INSERT INTO b20855 VALUES ('الصفحة الثانية', 8, 1, 1, 2);"
+                         "INSERT INTO b20855 VALUES ('قوله بسم الله الرحمن الرحيم', 7, 1, 1, 1);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+}
+
+TEST(StartWindowsTest, TheViewerShowsThePagesAndWritesTheSelectedWords) {
+  DesktopTestEngine t;
+  t.withDefaultSettings();
+  TafseerModel model(t.engine);
+  writeBook(model.bookFile());
+  TafseerWindow window(model);
+  EXPECT_EQ(testing::background(window), bgrColour(0x00C0FFFF));
+  window.button("TafseerSearch")->click();
+  EXPECT_EQ(window.text()->toPlainText(), QStringLiteral("قوله بسم الله الرحمن الرحيم"));
+  EXPECT_EQ(window.label("Page")->text(), QStringLiteral("7"));
+  window.button("Command3")->click();  // before the first page: told
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  window.button("Command2")->click();
+  EXPECT_EQ(window.label("Page")->text(), QStringLiteral("8"));
+  window.button("Command3")->click();
+
+  // "الله الرحمن" selected in the page text.
+  QTextCursor cursor = window.text()->textCursor();
+  const int at = window.text()->toPlainText().indexOf(QStringLiteral("الله الرحمن"));
+  cursor.setPosition(at);
+  cursor.setPosition(at + 11, QTextCursor::KeepAnchor);
+  window.text()->setTextCursor(cursor);
+  window.button("Command1")->click();
+  EXPECT_NE(t.doc.mainText(), u"");
+  EXPECT_EQ(t.engine.state.CurrentAyah, 1);
+}
+
+}  // namespace
+}  // namespace zeloran

@@ -1,0 +1,120 @@
+// The memory document's documents: new, from a template, opened; the recent files; a closed
+// application; a template saved as .dotx.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+
+#include "support/FakePorts.h"
+#include "word/DocumentTestSupport.h"
+
+namespace zeloran::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder : TempFolder {
+  fs::path file(const std::string& name) const {
+    MemoryDocument().saveDocx(path() / name);
+    return path() / name;
+  }
+};
+
+std::string zipEntry(const fs::path& package, const char* name) {
+  int error = 0;
+  zip_t* zip = zip_open(package.c_str(), ZIP_RDONLY, &error);
+  if (!zip) return {};
+  std::string text;
+  if (zip_file_t* f = zip_fopen(zip, name, 0)) {
+    char buffer[4096];
+    for (zip_int64_t n; (n = zip_fread(f, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    zip_fclose(f);
+  }
+  zip_close(zip);
+  return text;
+}
+
+TEST(DocumentsTest, ANewDocumentReplacesTheContentAndEndsTheMissingDocumentState) {
+  MemoryDocument doc;
+  addWriterStyles(doc);
+  doc.typeText(u"قديم");
+  doc.setHasDocument(false);
+  EXPECT_THROW(doc.requireActiveDocument(), WordError);
+  doc.newDocument();
+  EXPECT_NO_THROW(doc.requireActiveDocument());
+  EXPECT_EQ(doc.mainText(), u"");
+  EXPECT_TRUE(doc.styles().empty());
+  EXPECT_TRUE(doc.documentFile().empty());
+}
+
+TEST(DocumentsTest, OpenedFilesComeFirstInTheRecentListOnceEach) {
+  Folder folder;
+  MemoryDocument doc;
+  const fs::path a = folder.file("a.docx"), b = folder.file("تقرير.docx");
+  doc.openDocument(a);
+  doc.openDocument(b);
+  doc.openDocument(a);
+  EXPECT_EQ(doc.documentFile(), a);
+  const std::vector<RecentFile> recent = doc.recentFiles();
+  ASSERT_EQ(recent.size(), 2u);
+  EXPECT_EQ(recent[0].path, a);
+  EXPECT_EQ(recent[1].path, b);
+  EXPECT_EQ(recent[1].name, u"تقرير.docx");
+}
+
+TEST(DocumentsTest, MissingFilesFailAndLeaveTheDocument) {
+  Folder folder;
+  MemoryDocument doc;
+  doc.typeText(u"باق");
+  for (const fs::path& missing : {folder.path() / "gone.docx", folder.path()}) {
+    EXPECT_THROW(doc.openDocument(missing), WordError);
+    EXPECT_THROW(doc.newDocumentFromTemplate(missing), WordError);
+  }
+  EXPECT_EQ(doc.mainText(), u"باق");
+  EXPECT_TRUE(doc.recentFiles().empty());
+}
+
+TEST(DocumentsTest, ATemplateGivesANewUntitledDocument) {
+  Folder folder;
+  MemoryDocument doc;
+  const fs::path dotx = folder.file("Book.dotx");
+  doc.newDocumentFromTemplate(dotx);
+  EXPECT_EQ(doc.templateFile(), dotx);
+  EXPECT_TRUE(doc.documentFile().empty());
+  EXPECT_TRUE(doc.recentFiles().empty());
+}
+
+TEST(DocumentsTest, AClosedApplicationFailsEveryDocumentOperationWith462) {
+  Folder folder;
+  MemoryDocument doc;
+  const fs::path file = folder.file("a.docx");
+  doc.setClosed(true);
+  for (auto& call : std::vector<std::function<void()>>{
+           [&] { doc.newDocument(); }, [&] { doc.openDocument(file); },
+           [&] { doc.newDocumentFromTemplate(file); }, [&] { doc.recentFiles(); },
+           [&] { doc.showApplication(); }}) {
+    try {
+      call();
+      ADD_FAILURE() << "a closed application answered";
+    } catch (const WordError& e) {
+      EXPECT_EQ(e.number(), kWordGone);
+    }
+  }
+  EXPECT_FALSE(doc.applicationVisible());
+}
+
+TEST(DocumentsTest, ADotxIsSavedAsATemplateWithItsPage) {
+  Folder folder;
+  MemoryDocument doc;
+  doc.setPageSetup(PageSetup{7371, 11055, 1000, 700, 900, 1100, 400, 400, 0, true});
+  doc.saveDocx(folder.path() / "t.dotx");
+  doc.saveDocx(folder.path() / "d.docx");
+  EXPECT_NE(zipEntry(folder.path() / "t.dotx", "[Content_Types].xml").find("template.main+xml"), std::string::npos);
+  EXPECT_NE(zipEntry(folder.path() / "d.docx", "[Content_Types].xml").find("document.main+xml"), std::string::npos);
+  const std::string body = zipEntry(folder.path() / "t.dotx", "word/document.xml");
+  EXPECT_NE(body.find(R"(<w:pgSz w:w="7371" w:h="11055"/>)"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"(w:top="1000" w:right="700" w:bottom="900" w:left="1100")"), std::string::npos);
+  EXPECT_NE(zipEntry(folder.path() / "t.dotx", "word/settings.xml").find("<w:mirrorMargins/>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zeloran::testing

@@ -1,0 +1,99 @@
+#include "windows/TafseerWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextOption>
+
+#include "app/TafseerModel.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/ToolWindows.h"
+#include "windows/Common.h"
+
+namespace zeloran {
+namespace {
+
+constexpr unsigned kBackColour = 0x00C0FFFF;
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect place, double points) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(uiFont(points));
+  label->setAlignment(Qt::AlignCenter);
+  label->setGeometry(place);
+  return label;
+}
+
+}  // namespace
+
+TafseerWindow::TafseerWindow(TafseerModel& model) : m_(model) {
+  setObjectName(QStringLiteral("Tafseer"));
+  makeToolWindow(*this);
+  setFixedSize(px(kWidth), px(kHeight));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, bgrColour(kBackColour));
+  setPalette(palette);
+  new DragArea(this, this);
+
+  auto* close = new Hotspot(this, QStringLiteral("Close"));
+  close->setGeometry(pxRect(90, 60, 330, 285));
+  close->setPicture(QStringLiteral("close"));
+  close->setToolTip(QStringLiteral("إغلاق"));
+  connect(close, &Hotspot::clicked, this, &QWidget::close);
+
+  // Right to left: the captions and the page's place from the right edge.
+  addLabel(this, "Label2", QStringLiteral("الآية"), pxRect(kWidth - 1500, 90, 1200, 420), 15.75);
+  aya_ = addLabel(this, "Aya", {}, pxRect(kWidth - 2400, 90, 900, 420), 15.75);
+  addLabel(this, "SoraCaption", QStringLiteral("السورة"), pxRect(kWidth - 3700, 90, 1200, 420), 15.75);
+  sora_ = addLabel(this, "Sora", {}, pxRect(kWidth - 4600, 90, 900, 420), 15.75);
+  addLabel(this, "PageCaption", QStringLiteral("الصفحة"), pxRect(kWidth - 5900, 90, 1200, 420), 15.75);
+  page_ = addLabel(this, "Page", {}, pxRect(kWidth - 6800 + 400, 90, 900, 420), 15.75);
+
+  text_ = new QTextEdit(this);
+  text_->setObjectName(QStringLiteral("Text1"));
+  text_->setReadOnly(true);
+  text_->setFont(uiFont(12));
+  text_->setLayoutDirection(Qt::RightToLeft);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QTextOption rightToLeft(Qt::AlignRight | Qt::AlignAbsolute);
+  rightToLeft.setTextDirection(Qt::RightToLeft);
+  rightToLeft.setWrapMode(QTextOption::WordWrap);
+  text_->document()->setDefaultTextOption(rightToLeft);
+  text_->setGeometry(pxRect(120, 600, kWidth - 240, 4800));
+
+  struct Button {
+    const char* name;
+    const char16_t* caption;
+    int left;
+  };
+  for (const Button& b : {Button{"TafseerSearch", u"بحث", kWidth - 1320}, Button{"Command2", u"الصفحة التالية", kWidth - 3120},
+                          Button{"Command3", u"الصفحة السابقة", kWidth - 4920},
+                          Button{"Command1", u"أكتب الجزء المحدد", 120}}) {
+    auto* button = new QPushButton(QString::fromUtf16(b.caption), this);
+    button->setObjectName(QString::fromLatin1(b.name));
+    button->setFont(uiFont(11));
+    button->setGeometry(pxRect(b.left, 5550, std::string_view(b.name) == "TafseerSearch" ? 1200 : 1700, 540));
+    connect(button, &QPushButton::clicked, this, [this, name = std::string(b.name)] {
+      if (name == "TafseerSearch") m_.TafseerSearch();
+      else if (name == "Command2") m_.Command2();
+      else if (name == "Command3") m_.Command3();
+      else m_.Command1(fromQString(text_->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char(' '))));
+      refresh();
+    });
+  }
+  refresh();
+}
+
+QPushButton* TafseerWindow::button(const char* name) const { return findChild<QPushButton*>(QString::fromLatin1(name)); }
+QLabel* TafseerWindow::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+
+void TafseerWindow::refresh() {
+  if (text_->toPlainText() != toQString(m_.Text1)) text_->setPlainText(toQString(m_.Text1));
+  page_->setText(toQString(m_.Page));
+  sora_->setText(toQString(m_.Sora));
+  aya_->setText(toQString(m_.Aya));
+}
+
+}  // namespace zeloran

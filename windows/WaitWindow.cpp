@@ -1,0 +1,26 @@
+#include "windows/WaitWindow.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "platform/qt/ToolWindows.h"
+#include "windows/Common.h"
+
+namespace zeloran {
+
+WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Z_Wait"));
+  makeToolWindow(*this);
+  setFont(uiFont(16));
+  setFixedSize(px(kWidth), px(kHeight));
+  centreOnScreen(*this);
+}
+
+void WaitWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QSvgRenderer(artworkFile(QStringLiteral("wait"))).render(&painter, QRectF(rect()));
+  painter.setPen(QColor(0xfb, 0xf7, 0xee));
+  painter.drawText(QRect(0, 0, width(), height() * 22 / 100), Qt::AlignCenter, QStringLiteral("لحظات من فضلك..."));
+}
+
+}  // namespace zeloran
