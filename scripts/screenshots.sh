@@ -2,9 +2,13 @@
 # Screenshots of the desktop windows under a private X server with a window manager:
 # the toolbar, the results window of a search that finds several verses (with the preview
 # of a row), and the message box of the toolbar's close icon. Images go to build/screenshots/.
-# Usage: scripts/screenshots.sh [display number, default 57]
+# With --settings: the settings window, the colour chooser and the font chooser instead,
+# drawn by their widget test on the same kind of X server.
+# Usage: scripts/screenshots.sh [--settings] [display number, default 57]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+settingsOnly=false
+if [[ "${1:-}" == --settings ]]; then settingsOnly=true; shift; fi
 n="${1:-57}"
 out="$here/build/screenshots"
 mkdir -p "$out"
@@ -23,6 +27,13 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
+
+if $settingsOnly; then
+  QT_QPA_PLATFORM=xcb ZELORAN_SCREENSHOTS="$out" "$here/build/zeloran-tests-windows" \
+    --gtest_filter='SettingsScreensTest.*' >/dev/null
+  echo "screenshots in $out"
+  exit 0
+fi
 
 "$here/build/zeloran" --settings-dir "$settings" >/dev/null 2>&1 &
 pids+=($!)

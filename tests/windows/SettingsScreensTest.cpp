@@ -1,6 +1,6 @@
 // The settings window and its choosers as drawn: the pictures the screen shows. With
-// ZELORAN_SCREENSHOTS=<folder> the pictures are also saved there (scripts/settings-screenshots.sh
-// runs this under a private X server and keeps the whole screen as well).
+// ZELORAN_SCREENSHOTS=<folder> the pictures are also saved there (`scripts/screenshots.sh
+// --settings` runs this under a private X server and keeps the whole screen as well).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -89,6 +89,21 @@ TEST(SettingsScreensTest, TheWindowAndItsChoosersDrawTheirRowsColoursAndFonts) {
   for (int y = preview.top(); y <= preview.bottom(); ++y)
     for (int x = preview.left(); x <= preview.right(); ++x) dark += qGray(fontsImage.pixel(x, y)) < 100;
   EXPECT_GT(dark, 50);
+  QTest::mouseClick(chooserOfFonts->findChild<QWidget*>(QStringLiteral("Image2")), Qt::LeftButton);
+
+  // The reference panel and the shortcut panel over the window.
+  QTest::mouseClick(window.control(QStringLiteral("More"), 2), Qt::LeftButton);
+  QTest::qWait(50);
+  ASSERT_TRUE(window.control(QStringLiteral("PicOption"), 2)->isVisible());
+  keep(window.grab().toImage(), "settings-reference");
+  QTest::mouseClick(window.control(QStringLiteral("ImClose"), 2), Qt::LeftButton);
+  QTest::mouseClick(window.control(QStringLiteral("ImShortCuts")), Qt::LeftButton);
+  QTest::qWait(50);
+  const QWidget* shortcuts = window.control(QStringLiteral("PicOption"), 3);
+  ASSERT_TRUE(shortcuts->isVisible());
+  // The panel covers the window below its top edge: the style rows are hidden under it.
+  EXPECT_EQ(shortcuts->geometry().bottom(), window.height() - 1);
+  keep(window.grab().toImage(), "settings-shortcuts");
 }
 
 }  // namespace

@@ -41,16 +41,7 @@ Text fileLine(const std::filesystem::path& file, size_t index) {
   return index < lines.size() ? lines[index] : Text(u"<missing>");
 }
 
-// Types text into a box as key presses carrying the characters.
-void type(QWidget* w, const QString& text) {
-  ASSERT_NE(w, nullptr);
-  for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &release);
-  }
-}
+using testing::type;
 
 void click(QWidget* w) {
   ASSERT_NE(w, nullptr);
