@@ -1,5 +1,6 @@
 // A page font registered for the login reaches an office started afterwards: the office
-// lists the family among its fonts; after the first start in a later login it does not.
+// lists the family among its fonts and Writer draws text in it; after the first start in a
+// later login it does neither.
 // The office is one of the test's own; the user's folders are temporary ones.
 #include <gtest/gtest.h>
 
@@ -9,7 +10,11 @@
 #include <com/sun/star/awt/FontDescriptor.hpp>
 #include <com/sun/star/awt/XDevice.hpp>
 #include <com/sun/star/awt/XToolkit.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
 
 #include "office/OfficeTestSupport.h"
 #include "platform/linux/LoginFonts.h"
@@ -22,8 +27,34 @@ namespace {
 
 using namespace ::zeloran::unohelp;
 
-// The font families an office started now offers, or nothing when it did not answer.
-std::optional<std::vector<Text>> officeFontFamilies() {
+struct OfficeFonts {
+  std::vector<Text> families;  // the families the office offers
+  std::string pdfFonts;        // what pdffonts says of a page with a line typed in QCF_P001
+};
+
+// Writer types a line in QCF_P001 and saves the page as PDF: the fonts the page embeds.
+std::string pageWithTheFamily(const Reference<frame::XDesktop2>& desktop, const std::filesystem::path& pdf) {
+  Reference<frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
+  Sequence<beans::PropertyValue> hidden(1);
+  hidden[0].Name = ascii("Hidden");
+  hidden[0].Value <<= true;
+  Reference<lang::XComponent> doc = loader->loadComponentFromURL(ascii("private:factory/swriter"), ascii("_blank"), 0, hidden);
+  Reference<text::XTextDocument> text(doc, UNO_QUERY_THROW);
+  Reference<text::XTextCursor> cursor = text->getText()->createTextCursor();
+  Reference<beans::XPropertySet> props(cursor, UNO_QUERY_THROW);
+  props->setPropertyValue(ascii("CharFontName"), Any(ascii("QCF_P001")));
+  text->getText()->insertString(cursor.get(), ascii("Page font sample"), false);
+  Sequence<beans::PropertyValue> filter(1);
+  filter[0].Name = ascii("FilterName");
+  filter[0].Value <<= ascii("writer_pdf_Export");
+  Reference<frame::XStorable>(doc, UNO_QUERY_THROW)->storeToURL(ou(fromUtf8("file://" + pdf.string())), filter);
+  Reference<util::XCloseable>(doc, UNO_QUERY_THROW)->close(true);
+  return testing::outputOf({"pdffonts", pdf.string()});
+}
+
+// The font families an office started now offers, and a page it writes in QCF_P001; nothing
+// when it did not answer.
+std::optional<OfficeFonts> officeFonts(const std::filesystem::path& pdf) {
   office::PrivateOffice process;
   office::OfficeConnection connection(office::ConnectionOptions{process.pipeName(), false, false});
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -35,10 +66,11 @@ std::optional<std::vector<Text>> officeFontFamilies() {
           context->getServiceManager()->createInstanceWithContext(ascii("com.sun.star.awt.Toolkit"), context),
           UNO_QUERY_THROW);
       Reference<awt::XDevice> device = toolkit->createScreenCompatibleDevice(64, 64);
-      std::vector<Text> families;
-      for (const awt::FontDescriptor& font : device->getFontDescriptors()) families.push_back(toText(font.Name));
+      OfficeFonts fonts;
+      for (const awt::FontDescriptor& font : device->getFontDescriptors()) fonts.families.push_back(toText(font.Name));
+      fonts.pdfFonts = pageWithTheFamily(connection.desktop(), pdf);
       connection.drop();
-      return families;
+      return fonts;
     } catch (const WordError&) {
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
     } catch (const Exception&) {
@@ -61,18 +93,21 @@ TEST(PageFontsInOfficeTest, AnOfficeStartedAfterTheRegistrationListsTheFamilyUnt
   LoginFonts fonts("login-1");
   ASSERT_TRUE(fonts.registerFile(pageFont));
   fonts.publish();
-  std::optional<std::vector<Text>> families = officeFontFamilies();
-  if (!families) {
+  std::optional<OfficeFonts> office = officeFonts(program.path() / "page.pdf");
+  if (!office) {
     if (testing::inCi()) FAIL() << "the office did not start";
     GTEST_SKIP() << "the office did not start";
   }
-  EXPECT_TRUE(lists(*families, u"QCF_P001"));
-  EXPECT_TRUE(lists(*families, u"DejaVu Sans")) << "the office lists the machine's fonts as well";
+  EXPECT_TRUE(lists(office->families, u"QCF_P001"));
+  EXPECT_TRUE(lists(office->families, u"DejaVu Sans")) << "the office lists the machine's fonts as well";
+  // Writer draws the text in that very font: the page embeds it under its name.
+  EXPECT_NE(office->pdfFonts.find("QCF_P001"), std::string::npos) << office->pdfFonts;
 
   ASSERT_TRUE(LoginFonts("login-2").forgetEarlierLogins());
-  families = officeFontFamilies();
-  ASSERT_TRUE(families);
-  EXPECT_FALSE(lists(*families, u"QCF_P001"));
+  office = officeFonts(program.path() / "later.pdf");
+  ASSERT_TRUE(office);
+  EXPECT_FALSE(lists(office->families, u"QCF_P001"));
+  EXPECT_EQ(office->pdfFonts.find("QCF_P001"), std::string::npos) << office->pdfFonts;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ PrivateFontHome::~PrivateFontHome() {
   }
 }
 
-std::string fcList(const std::string& pattern) {
+std::string outputOf(std::vector<std::string> args) {
   int out[2];
   if (pipe(out) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -80,12 +80,11 @@ std::string fcList(const std::string& pattern) {
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> args = {"fc-list", pattern, "family"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const bool started = posix_spawnp(&pid, "fc-list", &actions, nullptr, argv.data(), environ) == 0;
+  const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string text;

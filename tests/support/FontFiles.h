@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/FakePorts.h"
 
@@ -30,7 +31,10 @@ class PrivateFontHome {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
+// What a program prints on its standard output, run with these arguments (no shell).
+std::string outputOf(std::vector<std::string> argv);
+
 // The families fontconfig lists for a pattern, as `fc-list` run now prints them.
-std::string fcList(const std::string& pattern);
+inline std::string fcList(const std::string& pattern) { return outputOf({"fc-list", pattern, "family"}); }
 
 }  // namespace zeloran::testing
