@@ -307,6 +307,14 @@ TEST_F(SettingsWindowTest, TheFontChooserOffersTheInstalledFamiliesAndFillsTheRo
   EXPECT_EQ(t.engine.styles.styleRows[4].StyleFont, u"Amiri Quran");
 }
 
+TEST_F(SettingsWindowTest, ItMovesWithTheToolbar) {
+  TopBarWindow& bar = t.desktop.topBar();
+  const QPoint before = window->pos();
+  testing::drag(&bar, Qt::LeftButton, QPoint(40, 25));
+  EXPECT_EQ(window->pos(), before + QPoint(40, 25));
+  EXPECT_EQ(window->y(), bar.geometry().bottom() + 1 + px(50));
+}
+
 TEST_F(SettingsWindowTest, TheToolbarsSettingsButtonAndTheHelpCommandOpenIt) {
   click(window->control(QStringLiteral("ImCloseStyles")));
   ASSERT_FALSE(window->isVisible());
