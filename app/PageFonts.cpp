@@ -67,6 +67,10 @@ PageFontInstaller::Outcome PageFontInstaller::Command2() {
     return Outcome::WordOpen;
   }
   if (show) show();
+  if (e_.ports.fonts) {
+    std::vector<Text> families = e_.ports.fonts->families();
+    if (!families.empty()) countFont = *std::min_element(families.begin(), families.end());
+  }
   const std::vector<fs::path> files = fontFilesOf(folder_);
   Label1 = fromUtf8(std::to_string(files.size()));
   for (const fs::path& file : files) {

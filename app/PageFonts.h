@@ -46,6 +46,7 @@ class PageFontInstaller {
 
   Text Label1 = kInstallerInitialCount;  // the count of files still to register
   std::vector<Text> List2;                // the registered files, full paths, in order
+  Text countFont;  // the family the count is drawn in: the screen's first by name; empty: the window's own
 
   std::function<void()> show;      // step 4: the window appears
   std::function<void()> progress;  // after each file: the count is drawn, pending events run

@@ -30,6 +30,8 @@ struct InstallerTest : ::testing::Test {
 TEST_F(InstallerTest, TheCountGoesDownFileByFileInTheWindow) {
   addFiles({"QCF_P003.ttf", "QCF_P001.ttf", "QCF_P002.TTF", "readme.txt"});
   t.doc.setHasDocument(false);  // no document: the installer may run
+  testing::FakeFontCatalogue screen{u"Nimbus Sans", u"DejaVu Sans", u"Amiri Quran"};
+  t.engine.ports.fonts = &screen;
   PageFontInstaller installer(t.engine, registry, handFonts);
   EXPECT_FALSE(t.engine.state.PageFontsLoaded);
   QuranFontInstallerWindow window(installer);
@@ -53,6 +55,9 @@ TEST_F(InstallerTest, TheCountGoesDownFileByFileInTheWindow) {
   EXPECT_EQ(registry.publishes, 1);
   EXPECT_TRUE(t.engine.state.PageFontsLoaded);
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("تثبيت خطوط المصحف اليدوية"));
+  // The count is drawn in the screen's first family by name.
+  EXPECT_EQ(window.count()->font().family(), QStringLiteral("Amiri Quran"));
+  EXPECT_EQ(window.count()->font().pointSize(), 24);
 }
 
 TEST_F(InstallerTest, AFileThatCannotBeRegisteredIsSkippedAndAnEmptyFolderEndsAtZero) {
