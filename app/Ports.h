@@ -2,7 +2,9 @@
 // that the desktop, the command line and the tests can each supply their own.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "app/SharedState.h"
 #include "app/Text.h"
@@ -65,6 +67,19 @@ class FontCatalogue {
   // True when a font of this very family is installed (letter case aside), not merely one
   // the system would put in its place.
   virtual bool isInstalled(const Text& family) = 0;
+  // Every installed family once, in no particular order (the font chooser sorts them).
+  virtual std::vector<Text> families() { return {}; }
+};
+
+// Font files made usable for the current login: by this program and by every program
+// started afterwards (the word processor among them), until the program's next start.
+class FontRegistry {
+ public:
+  virtual ~FontRegistry() = default;
+  // False when the file could not be registered.
+  virtual bool registerFile(const std::filesystem::path& file) = 0;
+  // After a batch of registrations: programs started from now on see them all.
+  virtual void publish() = 0;
 };
 
 enum class WindowName { MainForm, TopBar, Styles, RecentFiles, BookTemp, Result, Hint, Tafseer, ChooseColor, MGForm };

@@ -13,9 +13,11 @@
 #include "app/StartWindow.h"
 #include "app/TafseerModel.h"
 #include "app/SettingsFolder.h"
+#include "desktop/FontSteps.h"
 #include "desktop/OfficeTracking.h"
 #include "desktop/StartUp.h"
 #include "platform/linux/FontconfigCatalogue.h"
+#include "platform/linux/LoginFonts.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
   Engine engine(ports, EnginePaths{o.database, o.settings});
   DesktopWindows windows(engine, topmost);
   engine.ports.windows = &windows;
+
+  // The start-up's font steps: the program's own fonts, then the page fonts.
+  LoginFonts loginFonts;
+  if (!desktop::fontSteps(engine, loginFonts, QCoreApplication::applicationDirPath().toStdString())) return 1;
 
   TopBarWindow& bar = windows.topBar();
   bar.onQuit = [] { QCoreApplication::exit(0); };

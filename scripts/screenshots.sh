@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
-# Screenshots of the desktop program at work, taken by its end-to-end tests under their private
-# X server with a window manager and a visible Writer: the toolbar over Writer after a copied
-# verse, the results window with the preview of a row, the toolbar's single-verse panel, and
-# the message box when the office goes away. Images go to build/screenshots/.
+# Screenshots of the desktop program, images in build/screenshots/:
+# - at work, taken by its end-to-end tests under their private X server with a window manager
+#   and a visible Writer: the toolbar over Writer after a copied verse, the results window with
+#   the preview of a row, the toolbar's single-verse panel, the message box when the office
+#   goes away;
+# - the settings window, the colour chooser and the font chooser, drawn by their widget test
+#   on a private X server.
+# With --settings only the second set. Usage: scripts/screenshots.sh [--settings] [display, default 57]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/build.sh" zeloran zeloran-tests-desktop >&2
+settingsOnly=false
+if [[ "${1:-}" == --settings ]]; then settingsOnly=true; shift; fi
+n="${1:-57}"
 out="$here/build/screenshots"
-rm -rf "$out"
-ZELORAN_SCREENSHOTS="$out" CI=true "$here/build/zeloran-tests-desktop"
+mkdir -p "$out"
+"$here/scripts/build.sh" zeloran zeloran-tests-desktop zeloran-tests-windows >&2
+
+if ! $settingsOnly; then
+  ZELORAN_SCREENSHOTS="$out" CI=true "$here/build/zeloran-tests-desktop" >/dev/null
+fi
+
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+source "$here/scripts/x-session.sh"
+start_x_session "$n"
+QT_QPA_PLATFORM=xcb ZELORAN_SCREENSHOTS="$out" "$here/build/zeloran-tests-windows" \
+  --gtest_filter='SettingsScreensTest.*' >/dev/null
 echo "screenshots in $out"

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "app/Cp1256.h"
 #include "app/Engine.h"
 #include "app/SettingsFolder.h"
 
@@ -23,19 +24,44 @@ void Styles::notifyChanged() {
   if (changed) changed();
 }
 
-void Styles::setStyleFont(int row, const Text& text) {
-  if (row < 0 || static_cast<size_t>(row) >= styleRows.size() || styleRows[row].StyleFont == text) return;
+std::optional<char16_t> unstorableInSettings(TextView text) {
+  for (char16_t c : text)
+    if (c != u'?' && cp1256::encode(c) == '?') return c;
+  return std::nullopt;
+}
+
+Text unstorableMessage(char16_t c) {
+  return Text(u"لا يمكن حفظ الحرف ") + u"\u00AB" + Text(1, c) + u"\u00BB" + u" في ملف الإعدادات" + u"\r\n" +
+         u"فضلا استعمل حرفا آخر";
+}
+
+bool Styles::refusesUnstorable(const Text& text) {
+  const std::optional<char16_t> c = unstorableInSettings(text);
+  if (!c) return false;
+  e_.ShowMessageBox(kUnstorableTitle, unstorableMessage(*c), 1, 0);
+  notifyChanged();  // the box shows the text it held before
+  return true;
+}
+
+bool Styles::setStyleFont(int row, const Text& text) {
+  if (row < 0 || static_cast<size_t>(row) >= styleRows.size()) return false;
+  if (styleRows[row].StyleFont == text) return true;
+  if (refusesUnstorable(text)) return false;
   styleRows[row].StyleFont = text;
-  if (e_.state.SettingsLoading) return;
+  if (e_.state.SettingsLoading) return true;
   const Text& font = styleRows[row].StyleFont;
   // A pasted line break is taken out; writing the text back raises this change again.
   if (contains(font, u"\r")) return setStyleFont(row, removeAll(font, u"\r"));
-  if (font.empty()) return;
+  if (font.empty()) return true;
   const bool refused = fontProbe && !fontProbe(font);
   styleRows[row].fontRefused = refused;
-  if (refused) return notifyChanged();
+  if (refused) {
+    notifyChanged();
+    return true;
+  }
   e_.state.SelectedRowIndex = row;
   StyleModify();
+  return true;
 }
 
 void Styles::setStyleSize(int row, const Text& text) {
@@ -103,18 +129,28 @@ void Styles::selectOption2(int index) {
   SaveIt();
 }
 
-void Styles::setFooter(int which, const Text& text) {
-  Text* footers[] = {&Footer1, &Footer2, &Footer3};
-  if (which < 1 || which > 3) return;
-  *footers[which - 1] = text;
-  AyahMethod = Footer1 + Footer2 + Footer3;
+bool Styles::setBracket(int which, const Text& text) {
+  if ((which != 1 && which != 2) || refusesUnstorable(text)) return false;
+  (which == 1 ? OpenItOth : CloseItOth) = text;
+  return true;
 }
 
-void Styles::setShortCut(int row, const Text& text) {
-  if (row < 0 || static_cast<size_t>(row) >= shortcutRows.size() || shortcutRows[row].ShortCut == text) return;
+bool Styles::setFooter(int which, const Text& text) {
+  Text* footers[] = {&Footer1, &Footer2, &Footer3};
+  if (which < 1 || which > 3 || refusesUnstorable(text)) return false;
+  *footers[which - 1] = text;
+  AyahMethod = Footer1 + Footer2 + Footer3;
+  return true;
+}
+
+bool Styles::setShortCut(int row, const Text& text) {
+  if (row < 0 || static_cast<size_t>(row) >= shortcutRows.size()) return false;
+  if (shortcutRows[row].ShortCut == text) return true;
+  if (refusesUnstorable(text)) return false;
   shortcutRows[row].ShortCut = text;
-  if (e_.state.SettingsLoading || static_cast<size_t>(row) >= kShortcutExamplePrefixes.size()) return;
+  if (e_.state.SettingsLoading || static_cast<size_t>(row) >= kShortcutExamplePrefixes.size()) return true;
   shortcutRows[row].Exa = kShortcutExamplePrefixes[row] + u" " + text;
+  return true;
 }
 
 void Styles::clickMore(int panel) {

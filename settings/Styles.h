@@ -87,7 +87,10 @@ class Styles {
   void Command2();     // open the shortcut panel
 
   // Controls changed by code or by the user; each raises its control's notification.
-  void setStyleFont(int row, const Text& text);   // the font box's change handler
+  // The text boxes whose text goes into the settings file refuse, at once and with a
+  // message, a text holding a character the file's code page cannot store; they then
+  // return false and nothing changes.
+  bool setStyleFont(int row, const Text& text);   // the font box's change handler
   void setStyleSize(int row, const Text& text);   // no notification: the box reacts to keys
   void styleSizeKeyUp(int row);                   // a key released in the size box
   void setStyleCheck(int row, int value);         // a click on the bold toggle when it changes
@@ -98,8 +101,9 @@ class Styles {
   void setCheck9(int value);
   void selectOption1(int index);     // a click on a choice that was not selected: save
   void selectOption2(int index);
-  void setFooter(int which, const Text& text);      // 1-3; refreshes AyahMethod
-  void setShortCut(int row, const Text& text);      // refreshes the row's example
+  bool setBracket(int which, const Text& text);     // 1 OpenItOth, 2 CloseItOth
+  bool setFooter(int which, const Text& text);      // 1-3; refreshes AyahMethod
+  bool setShortCut(int row, const Text& text);      // refreshes the row's example
   void clickMore(int panel);         // "..." 1 or 2: show that panel
   void closePanel(int panel);        // the panel's close button; 3 also saves the shortcuts
 
@@ -113,7 +117,15 @@ class Styles {
   bool defaultsApplied_ = false;  // the model has held the default settings once
   void applyStyleRow(int k);  // one step of StyleCreat's loop, each property on its own
   void notifyChanged();
+  bool refusesUnstorable(const Text& text);  // the message for a character the file cannot hold
 };
+
+// The first character of `text` that the settings file's code page (Windows-1256) cannot
+// store, or nothing when it can store them all.
+std::optional<char16_t> unstorableInSettings(TextView text);
+inline const Text kUnstorableTitle = u"تنبيه";
+// The message that refuses it: the character, then why.
+Text unstorableMessage(char16_t c);
 
 // Writes the 26 default lines of the settings file, creating or replacing it. Returns false
 // when the file could not be written (the old content, if any, then stays).

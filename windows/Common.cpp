@@ -47,6 +47,15 @@ QPixmap artwork(const QString& name, QSize size) {
   return pixmap;
 }
 
+void fillWith(QWidget* widget, unsigned bgr) {
+  widget->setAttribute(Qt::WA_TranslucentBackground, false);
+  widget->setAttribute(Qt::WA_NoSystemBackground, false);
+  widget->setAutoFillBackground(true);
+  QPalette p = widget->palette();
+  p.setColor(widget->backgroundRole(), bgrColour(bgr));
+  widget->setPalette(p);
+}
+
 Hotspot::Hotspot(QWidget* parent, const QString& objectName) : QLabel(parent) {
   setObjectName(objectName);
   setAlignment(Qt::AlignCenter);

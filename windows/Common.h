@@ -32,6 +32,9 @@ void centreOnScreen(QWidget& window);
 // A colour given as 0x00BBGGRR.
 inline QColor bgrColour(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
+// Fills a widget's background with a colour given as 0x00BBGGRR (a hotspot included).
+void fillWith(QWidget* widget, unsigned bgr);
+
 // A transparent hit area: an optional picture or caption, a click, the pointer over it.
 class Hotspot : public QLabel {
   Q_OBJECT

@@ -7,6 +7,7 @@
 #include "windows/Common.h"
 #include "windows/HintWindow.h"
 #include "windows/ResultWindow.h"
+#include "windows/StylesWindow.h"
 #include "windows/TopBarWindow.h"
 
 namespace zeloran {
@@ -14,6 +15,7 @@ namespace zeloran {
 DesktopWindows::DesktopWindows(Engine& engine, QtTopmost& topmost) : e_(engine), topmost_(topmost) {}
 
 DesktopWindows::~DesktopWindows() {
+  delete styles_.data();
   delete results_.data();
   delete preview_.data();
   delete topBar_.data();
@@ -23,6 +25,11 @@ TopBarWindow& DesktopWindows::topBar() {
   if (!topBar_) {
     topBar_ = new TopBarWindow(e_);
     topmost_.registerWindow(WindowName::TopBar, topBar_);
+    topBar_->onSettings = [this] { openSettings(); };
+    // The settings window below the toolbar moves with it.
+    topBar_->onMoved = [this] {
+      if (styles_ && styles_->isVisible()) styles_->move(topBar_->x(), topBar_->geometry().bottom() + 1 + px(50));
+    };
   }
   return *topBar_;
 }
@@ -36,6 +43,16 @@ HintWindow& DesktopWindows::preview() {
 }
 
 ResultWindow* DesktopWindows::results() const { return results_.data(); }
+
+StylesWindow& DesktopWindows::styles() {
+  if (!styles_) {
+    styles_ = new StylesWindow(e_);
+    topmost_.registerWindow(WindowName::Styles, styles_);
+  }
+  return *styles_;
+}
+
+void DesktopWindows::openSettings() { styles().openBelow(topBar().geometry()); }
 
 void DesktopWindows::showResults() {
   closeResults();
@@ -59,6 +76,7 @@ void DesktopWindows::closePreview() {
 }
 
 void DesktopWindows::showShortcutHelp() {
+  styles().openShortcutsBelow(topBar().geometry());
   if (onShortcutHelp) onShortcutHelp();
 }
 

@@ -14,6 +14,7 @@ class Engine;
 class HintWindow;
 class QtTopmost;
 class ResultWindow;
+class StylesWindow;
 class TopBarWindow;
 
 class DesktopWindows : public EngineWindows {
@@ -25,6 +26,10 @@ class DesktopWindows : public EngineWindows {
   TopBarWindow& topBar();
   HintWindow& preview();
   ResultWindow* results() const;  // null while no results window is open
+  // The settings window, created hidden on first use; the toolbar's settings button opens it
+  // below the toolbar, the help command at its shortcut panel.
+  StylesWindow& styles();
+  void openSettings();
 
   void showResults() override;
   void closeResults() override;
@@ -33,7 +38,7 @@ class DesktopWindows : public EngineWindows {
   void showShortcutHelp() override;
   void processEvents() override;
 
-  std::function<void()> onShortcutHelp;  // the settings window, when the program has one
+  std::function<void()> onShortcutHelp;  // run after the settings window opened at its shortcuts
 
  private:
   Engine& e_;
@@ -41,6 +46,7 @@ class DesktopWindows : public EngineWindows {
   QPointer<TopBarWindow> topBar_;
   QPointer<HintWindow> preview_;
   QPointer<ResultWindow> results_;
+  QPointer<StylesWindow> styles_;
 };
 
 }  // namespace zeloran

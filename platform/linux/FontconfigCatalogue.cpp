@@ -10,9 +10,8 @@ FontconfigCatalogue::~FontconfigCatalogue() {
 
 bool FontconfigCatalogue::isInstalled(const Text& family) {
   if (auto it = known_.find(family); it != known_.end()) return it->second;
-  if (!config_) config_ = FcInitLoadConfigAndFonts();  // loaded on first use: it reads the font cache
   bool installed = false;
-  if (config_ && !family.empty()) {
+  if (config() && !family.empty()) {
     const std::string name = toUtf8(family);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
@@ -26,6 +25,30 @@ bool FontconfigCatalogue::isInstalled(const Text& family) {
   }
   known_.emplace(family, installed);
   return installed;
+}
+
+FcConfig* FontconfigCatalogue::config() {
+  if (!config_) config_ = FcInitLoadConfigAndFonts();  // loaded on first use: it reads the font cache
+  return config_;
+}
+
+std::vector<Text> FontconfigCatalogue::families() {
+  std::vector<Text> out;
+  if (!config()) return out;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
+  if (FcFontSet* fonts = FcFontList(config_, pattern, objects)) {
+    for (int i = 0; i < fonts->nfont; ++i) {
+      FcChar8* name = nullptr;
+      // The first name is the family's own; further ones are translations of it.
+      if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch)
+        out.push_back(fromUtf8(reinterpret_cast<const char*>(name)));
+    }
+    FcFontSetDestroy(fonts);
+  }
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return out;
 }
 
 }  // namespace zeloran

@@ -19,8 +19,10 @@ class FontconfigCatalogue : public FontCatalogue {
   // Listed, not matched: fontconfig's matching would answer with whatever font it puts in
   // place of a missing one. Answers are kept for the life of the catalogue.
   bool isInstalled(const Text& family) override;
+  std::vector<Text> families() override;
 
  private:
+  _FcConfig* config();
   _FcConfig* config_ = nullptr;
   std::map<Text, bool> known_;
 };

@@ -54,6 +54,21 @@ class FakeFontCatalogue : public FontCatalogue {
   FakeFontCatalogue(std::initializer_list<Text> installed) : installed(installed) {}
   std::set<Text> installed;
   bool isInstalled(const Text& family) override { return installed.count(family) != 0; }
+  std::vector<Text> families() override { return {installed.begin(), installed.end()}; }
+};
+
+// Records the font files it is asked to register; those named in `refused` fail.
+class RecordingFontRegistry : public FontRegistry {
+ public:
+  std::vector<std::filesystem::path> registered;
+  std::set<std::filesystem::path> refused;
+  int publishes = 0;
+  bool registerFile(const std::filesystem::path& file) override {
+    if (refused.count(file)) return false;
+    registered.push_back(file);
+    return true;
+  }
+  void publish() override { ++publishes; }
 };
 
 class RecordingTopmost : public Topmost {

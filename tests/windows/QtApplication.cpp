@@ -8,7 +8,8 @@ namespace {
 class QtApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Screenshots (scripts/screenshots.sh --settings) draw on the X server they are given.
+    if (qEnvironmentVariableIsEmpty("ZELORAN_SCREENSHOTS")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "zeloran-tests-windows";
     static char* argv[] = {name, nullptr};

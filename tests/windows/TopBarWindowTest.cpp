@@ -13,16 +13,7 @@ namespace zeloran {
 namespace {
 
 using testing::DesktopTestEngine;
-
-// Types any text, Arabic included, as key presses carrying the characters.
-void type(QWidget* w, const QString& text) {
-  for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &release);
-  }
-}
+using testing::type;
 
 void click(QWidget* w) {
   ASSERT_NE(w, nullptr);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
@@ -31,6 +32,16 @@ inline QColor background(const QWidget& w) { return w.palette().color(w.backgrou
 }  // namespace zeloran::testing
 
 namespace zeloran::testing {
+
+// Types any text, Arabic included, as key presses carrying the characters.
+inline void type(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &release);
+  }
+}
 
 // Presses `button` on `handle`, moves the pointer by `by` with the button held, releases.
 inline void drag(QWidget* handle, Qt::MouseButton button, QPoint by) {

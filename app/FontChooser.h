@@ -1,0 +1,48 @@
+// The font chooser (ChooseFont): the installed font families on offer (bold and italic
+// faces left out), a search over them, a preview of the family under selection on a fixed
+// text, and the choice that goes into the font box of the style row being edited. The Qt
+// chooser draws this state and passes its clicks here.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/Text.h"
+
+namespace zeloran {
+
+class Engine;
+
+inline const Text kFontPreviewText = u"رب اغفر لي";
+inline const Text kFontPreviewInitial = u"Tahoma";
+
+class FontChooser {
+ public:
+  explicit FontChooser(Engine& engine);
+
+  std::vector<Text> List2;          // the faces on offer, sorted
+  std::optional<size_t> selected;   // an index of List2
+  Text search;                      // the search box: entries containing it, letter case aside
+  Text previewFont = kFontPreviewInitial;
+
+  // ShowFonts: fills the list once (afterwards only clears the selection), then the preview
+  // takes the font of style row SelectedRowIndex.
+  void ShowFonts();
+  // Selects the first entry equal to `font`; when none is, the last entry stays selected.
+  void selectFont(const Text& font);
+  // The entries the search lets through, as indexes of List2.
+  std::vector<size_t> shown() const;
+  void setSearch(const Text& text);
+  // A click on an entry: selected, and the preview takes it.
+  void click(size_t index);
+  // The choose button: the row's font box gets the selected entry (empty when none is).
+  void choose();
+
+ private:
+  Engine& e_;
+};
+
+// Whether a family is offered: its name says neither bold nor italic, in any letter case.
+bool offeredFace(const Text& family);
+
+}  // namespace zeloran

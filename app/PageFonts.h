@@ -1,0 +1,60 @@
+// The hand-written Mushaf page fonts: the font steps of the start-up checks and the
+// installer (QuranFontInstaller) that registers the font files of the HandFonts folder for
+// the current login. The Qt installer window shows the count; the tests drive this model.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/Text.h"
+
+namespace zeloran {
+
+class Engine;
+class FontRegistry;
+
+inline const Text kPageFontFamily = u"QCF_P001";  // one family of the set, as the check uses it
+inline const Text kInstallerTitle = u"تثبيت خطوط المصحف اليدوية";
+inline const Text kInstallerInitialCount = u"عدد الخطوط";
+inline const Text kInstallerRefusedTitle = u"خطأ في تثبيت الخطوط";
+
+// The font files of a folder matching "*.ttf" (letter case aside), by name.
+std::vector<std::filesystem::path> fontFilesOf(const std::filesystem::path& folder);
+
+// The program's own fonts (the program folder's `fonts`), each registered; failures are not
+// looked at.
+void registerProgramFonts(FontRegistry& registry, const std::filesystem::path& folder);
+
+// The page-font check: HandFontsInstalled is whether the page font folder exists;
+// PageFontsLoaded is set when the family is already usable. True when the installer must run.
+bool pageFontsMissing(Engine& e, const std::filesystem::path& handFonts);
+
+class PageFontInstaller {
+ public:
+  // The window's load: PageFontsLoaded is false until the registration ends.
+  PageFontInstaller(Engine& e, FontRegistry& registry, std::filesystem::path handFonts);
+
+  enum class Outcome {
+    Registered,  // every file was taken (a file that could not be registered is skipped)
+    NoFolder,    // the font folder is missing: the command engine's search ran instead
+    WordOpen,    // the word processor has a document: the message was shown, the program ends
+  };
+
+  // The install action (Command2).
+  Outcome Command2();
+
+  Text Label1 = kInstallerInitialCount;  // the count of files still to register
+  std::vector<Text> List2;                // the registered files, full paths, in order
+  Text countFont;  // the family the count is drawn in: the screen's first by name; empty: the window's own
+
+  std::function<void()> show;      // step 4: the window appears
+  std::function<void()> progress;  // after each file: the count is drawn, pending events run
+
+ private:
+  Engine& e_;
+  FontRegistry& registry_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace zeloran
