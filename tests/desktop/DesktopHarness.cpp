@@ -126,8 +126,9 @@ void DesktopHarness::endOffice() {
 
 bool DesktopHarness::startProgram() {
   program_ = office::spawn({ZELORAN_DESKTOP_PATH, "--settings-dir", settings_, "--office-pipe", pipe_});
-  // The toolbar on screen: the start-up order has run and the loop is live.
-  return waitFor([&] { return !run("xdotool search --onlyvisible --class zeloran").empty(); }, 15s);
+  // The toolbar on screen (not only the start window, which shows first): the start-up order
+  // has run and the loop is live.
+  return !waitForWindow("TopBar", 15s).empty();
 }
 
 DesktopProcess::~DesktopProcess() {
