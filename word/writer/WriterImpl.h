@@ -8,6 +8,8 @@
 #include <com/sun/star/text/XTextDocument.hpp>
 
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "word/writer/OfficeConnection.h"
 #include "word/writer/WriterSession.h"
@@ -26,6 +28,12 @@ constexpr int kNotAvailableHere = 4605;
 struct Typing {
   Text style;
   Text fontBi;
+};
+
+// Text typed during an insertion that has not reached the document yet, with what it carries.
+struct PendingRun {
+  Text text;
+  Typing attrs;
 };
 
 // Where the insertion point stands against a note's own number, which Writer draws from
@@ -53,6 +61,10 @@ struct WriterSession::Impl {
   Reference<text::XTextCursor> cursor;
   NumberSpot spot = NumberSpot::None;
   Typing typing;
+  // The typing attributes are to be read from the document at the insertion point before
+  // they are next used (and cleared there when a selection holds the insertion point).
+  bool typingStale = false;
+  bool staleTypingClears = false;
 
   // The number decoration being typed for the current note kind, and whether the note
   // settings still wait for it.
@@ -60,8 +72,18 @@ struct WriterSession::Impl {
   bool decorationPending = false;
   bool decorationOfEndnote = false;
 
+  // Text typed during an insertion waits here while nothing else is asked of the document:
+  // each office call is a round trip, and a verse typed run by run would cost several each.
+  // It goes into the document, at the insertion point, before any other operation; a
+  // cancelled insertion drops it. The insertion point is collapsed while text waits.
+  std::vector<PendingRun> pending;
+  void sendPending();
+  void insertRun(const OUString& text, const Typing& attrs);
+
   // The insertion under way.
   int groupDepth = 0;
+  // Styles seen in the document since the insertion began: asked once per insertion.
+  std::set<Text> knownStyles;
   sal_Int32 undoCountAtBegin = 0;
   Text groupName;
   // The selection the insertion began with, to select again when it is taken back.
@@ -72,10 +94,24 @@ struct WriterSession::Impl {
   void restoreGroupSelection();
 
   // Every operation runs through here: it reaches the office and the document, reads the
-  // writer's selection when no insertion is under way, and turns office failures into Word's
-  // error numbers (462 when the office or the document is gone).
+  // writer's selection when no insertion is under way, sends the waiting text, and turns
+  // office failures into Word's error numbers (462 when the office or the document is gone).
   template <class F>
-  auto run(F&& operation) -> decltype(operation());
+  auto run(F&& operation) -> decltype(operation()) {
+    return guarded(true, operation);
+  }
+  // The same for operations that add to the waiting text or ask nothing of the document.
+  template <class F>
+  auto runTyping(F&& operation) -> decltype(operation()) {
+    return guarded(false, operation);
+  }
+  // The same for giving the insertion point a style, which replaces its typing attributes.
+  template <class F>
+  auto runStyling(F&& operation) -> decltype(operation()) {
+    return guarded(false, operation, false);
+  }
+  template <class F>
+  auto guarded(bool sendWaitingText, F& operation, bool readTyping = true) -> decltype(operation());
 
   void bind();
   void bindDocument(const Reference<text::XTextDocument>& document);
@@ -91,12 +127,15 @@ struct WriterSession::Impl {
   void enterStory(const Reference<text::XText>& text);
   Typing typingAt(const Reference<text::XTextRange>& at, bool forward);
   void refreshTyping();
-  void applyTyping(const Reference<text::XTextCursor>& range, const Typing& attrs);
+  void resolveTyping();
   void deleteSelection();
   void insertText(const Text& text);
 
   // --- Notes (WriterNotes.cpp) ---
   Reference<beans::XPropertySet> noteSettings(bool endnote);
+  Reference<beans::XPropertySet> noteParagraphStyle(bool endnote);
+  // Asked of the document once: footnotes and endnotes.
+  Reference<beans::XPropertySet> noteSettingsOf[2], noteStyleOf[2];
   void decorate(const Text& text);
   void writeDecoration();
   void setNumberStyle(const Text& style);
@@ -113,9 +152,11 @@ void closeUntouchedBlank(const Reference<frame::XDesktop2>& desktop, const Refer
 sal_Int16 writerParaAdjust(int wordAlignment);
 
 template <class F>
-auto WriterSession::Impl::run(F&& operation) -> decltype(operation()) {
+auto WriterSession::Impl::guarded(bool sendWaitingText, F& operation, bool readTyping) -> decltype(operation()) {
   try {
     bind();
+    if (sendWaitingText) sendPending();
+    if (readTyping) resolveTyping();
     if constexpr (std::is_void_v<decltype(operation())>) {
       operation();
       if (groupDepth == 0) showSelection();

@@ -28,8 +28,22 @@ void setIfChanged(const Reference<beans::XPropertySet>& target, const char* name
 }  // namespace
 
 Reference<beans::XPropertySet> WriterSession::Impl::noteSettings(bool endnote) {
-  if (endnote) return Reference<text::XEndnotesSupplier>(doc, UNO_QUERY_THROW)->getEndnoteSettings();
-  return Reference<text::XFootnotesSupplier>(doc, UNO_QUERY_THROW)->getFootnoteSettings();
+  Reference<beans::XPropertySet>& settings = noteSettingsOf[endnote];
+  if (!settings.is())
+    settings = endnote ? Reference<text::XEndnotesSupplier>(doc, UNO_QUERY_THROW)->getEndnoteSettings()
+                       : Reference<text::XFootnotesSupplier>(doc, UNO_QUERY_THROW)->getFootnoteSettings();
+  return settings;
+}
+
+Reference<beans::XPropertySet> WriterSession::Impl::noteParagraphStyle(bool endnote) {
+  Reference<beans::XPropertySet>& style = noteStyleOf[endnote];
+  if (!style.is()) {
+    Reference<style::XStyleFamiliesSupplier> families(doc, UNO_QUERY_THROW);
+    Reference<container::XNameAccess> paragraphStyles(
+        families->getStyleFamilies()->getByName(ascii("ParagraphStyles")), UNO_QUERY_THROW);
+    style.set(paragraphStyles->getByName(ascii(endnote ? "Endnote" : "Footnote")), UNO_QUERY_THROW);
+  }
+  return style;
 }
 
 // Text typed just before or just after a note's number: the number's prefix or suffix.
@@ -74,11 +88,7 @@ void setNoteOptions(WriterSession::Impl& s, bool endnote, const NoteOptions& opt
     setIfChanged(settings, "PositionEndOfDoc", Any(options.location == 1));
   }
   // Note paragraphs are left-to-right unless their paragraph style says otherwise.
-  Reference<style::XStyleFamiliesSupplier> families(s.doc, UNO_QUERY_THROW);
-  Reference<container::XNameAccess> paragraphStyles(
-      families->getStyleFamilies()->getByName(ascii("ParagraphStyles")), UNO_QUERY_THROW);
-  Reference<beans::XPropertySet> noteStyle(paragraphStyles->getByName(ascii(endnote ? "Endnote" : "Footnote")),
-                                           UNO_QUERY_THROW);
+  Reference<beans::XPropertySet> noteStyle = s.noteParagraphStyle(endnote);
   setIfChanged(noteStyle, "WritingMode", Any(sal_Int16(text::WritingMode2::RL_TB)));
   // Writer aligns to the left even in a right-to-left paragraph; Word's notes start at the right.
   setIfChanged(noteStyle, "ParaAdjust", Any(sal_Int16(style::ParagraphAdjust_RIGHT)));
@@ -101,6 +111,7 @@ void addNote(WriterSession::Impl& s, bool endnote) {
   noteText->insertString(range(s.cursor), ascii(" "), false);
   s.cursor->collapseToEnd();
   s.typing = Typing{};
+  s.typingStale = false;
   s.prefix.clear();
   s.suffix.clear();
 }

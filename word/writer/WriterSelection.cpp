@@ -1,12 +1,12 @@
 // Editing at the insertion point: typing, Backspace, the moves, the selection's text and
 // paragraph direction and alignment, as Word's Selection object does them.
-#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
 #include <com/sun/star/text/WritingMode2.hpp>
 #include <com/sun/star/text/XParagraphCursor.hpp>
+#include <com/sun/star/text/XTextPortionAppend.hpp>
 #include <com/sun/star/text/XTextRangeCompare.hpp>
 #include <com/sun/star/text/XWordCursor.hpp>
 
@@ -59,7 +59,8 @@ void WriterSession::Impl::setCursor(const Reference<text::XText>& text, const Re
   }
   cursor = text->createTextCursorByRange(at);
   spot = NumberSpot::None;
-  typing = collapsed() ? typingAt(range(cursor), false) : Typing{};
+  typingStale = true;
+  staleTypingClears = true;
 }
 
 void WriterSession::Impl::enterStory(const Reference<text::XText>& text) {
@@ -90,27 +91,20 @@ Typing WriterSession::Impl::typingAt(const Reference<text::XTextRange>& at, bool
   return found;
 }
 
+// Read when next needed: the program mostly gives the insertion point a style of its own
+// right after moving it, and the reading costs several round trips.
 void WriterSession::Impl::refreshTyping() {
-  if (collapsed() && spot == NumberSpot::None) typing = typingAt(range(cursor), false);
+  if (spot != NumberSpot::None) return;
+  typingStale = true;
+  staleTypingClears = false;
 }
 
-void WriterSession::Impl::applyTyping(const Reference<text::XTextCursor>& c, const Typing& attrs) {
-  Reference<beans::XPropertySet> p = props(c);
-  p->setPropertyValue(ascii("CharStyleName"), Any(attrs.style.empty() ? ascii(kDefaultCharStyle) : ou(attrs.style)));
-  lang::Locale arabic(ascii("ar"), ascii("SA"), OUString());
-  if (attrs.fontBi.empty()) {
-    p->setPropertyValue(ascii("CharLocaleComplex"), Any(arabic));
-    Reference<beans::XPropertyState>(c, UNO_QUERY_THROW)->setPropertyToDefault(ascii("CharFontNameComplex"));
-  } else {
-    // Sorted names, as a multi-property set wants them.
-    Sequence<OUString> names(2);
-    names[0] = ascii("CharFontNameComplex");
-    names[1] = ascii("CharLocaleComplex");
-    Sequence<Any> values(2);
-    values[0] <<= ou(attrs.fontBi);
-    values[1] <<= arabic;
-    Reference<beans::XMultiPropertySet>(c, UNO_QUERY_THROW)->setPropertyValues(names, values);
-  }
+void WriterSession::Impl::resolveTyping() {
+  if (!typingStale) return;
+  typingStale = false;
+  if (spot != NumberSpot::None) return;
+  if (collapsed()) typing = typingAt(range(cursor), false);
+  else if (staleTypingClears) typing = Typing{};
 }
 
 void WriterSession::Impl::deleteSelection() {
@@ -126,28 +120,52 @@ void WriterSession::Impl::insertText(const Text& text) {
     decorate(text);
     return;
   }
-  if (!collapsed() || spot == NumberSpot::Selected) {
+  if (pending.empty() && (!collapsed() || spot == NumberSpot::Selected)) {
     // Typed text takes the formatting of the first character it replaces.
     if (!collapsed()) typing = typingAt(cursor->getStart(), true);
     deleteSelection();
   }
   if (text.empty()) return;
-  OUString chars = paragraphBreaks(text);
-  story->insertString(range(cursor), chars, false);
-  cursor->goLeft(chars.getLength(), true);
-  applyTyping(cursor, typing);
-  cursor->collapseToEnd();
+  if (groupDepth == 0) return insertRun(paragraphBreaks(text), typing);
+  if (!pending.empty() && pending.back().attrs.style == typing.style && pending.back().attrs.fontBi == typing.fontBi)
+    pending.back().text += text;
+  else
+    pending.push_back(PendingRun{text, typing});
+}
+
+void WriterSession::Impl::sendPending() {
+  std::vector<PendingRun> runs;
+  runs.swap(pending);  // a failure half-way sends nothing twice
+  for (const PendingRun& run : runs) insertRun(paragraphBreaks(run.text), run.attrs);
+}
+
+// One round trip: the text goes in at the insertion point with its own attributes only (not
+// those of the text before it), and the insertion point moves on past it.
+void WriterSession::Impl::insertRun(const OUString& chars, const Typing& attrs) {
+  const lang::Locale arabic(ascii("ar"), ascii("SA"), OUString());
+  Sequence<beans::PropertyValue> values(attrs.fontBi.empty() ? 2 : 3);
+  values[0] = property("CharStyleName", Any(attrs.style.empty() ? ascii(kDefaultCharStyle) : ou(attrs.style)));
+  values[1] = property("CharLocaleComplex", Any(arabic));
+  if (!attrs.fontBi.empty()) values[2] = property("CharFontNameComplex", Any(ou(attrs.fontBi)));
+  Reference<text::XTextPortionAppend>(story, UNO_QUERY_THROW)->insertTextPortion(chars, values, range(cursor));
 }
 
 // --- WordSession: at the insertion point ---
 
 void WriterSession::typeText(const Text& text) {
-  impl_->run([&] { impl_->insertText(text); });
+  impl_->runTyping([&] { impl_->insertText(text); });
 }
 
 void WriterSession::typeBackspace() {
-  impl_->run([&] {
+  impl_->runTyping([&] {
     Impl& s = *impl_;
+    if (!s.pending.empty()) {  // the character before the insertion point has not been sent yet
+      Text& last = s.pending.back().text;
+      last.pop_back();
+      if (!last.empty() && last.back() >= 0xD800 && last.back() < 0xDC00) last.pop_back();  // a whole surrogate pair
+      if (last.empty()) s.pending.pop_back();
+      return;
+    }
     if (s.spot == NumberSpot::Before) return;
     if (s.spot == NumberSpot::After) {
       Text& decoration = s.suffix.empty() ? s.prefix : s.suffix;
@@ -180,9 +198,10 @@ void WriterSession::homeKey(MoveUnit unit, bool extend) {
   impl_->run([&] {
     Impl& s = *impl_;
     requireUnit(unit, {MoveUnit::Line});
-    const bool wasStart = s.collapsed() && paragraphs(s.cursor)->isStartOfParagraph();
+    const bool collapsed = s.collapsed();
+    const bool wasStart = collapsed && paragraphs(s.cursor)->isStartOfParagraph();
     const NumberSpot before = s.spot;
-    if (!extend && !s.collapsed()) s.cursor->collapseToStart();
+    if (!extend && !collapsed) s.cursor->collapseToStart();
     paragraphs(s.cursor)->gotoStartOfParagraph(extend);
     // In a note's first paragraph the line starts before the note's number.
     if (s.note.is()) {
@@ -198,9 +217,10 @@ void WriterSession::endKey(MoveUnit unit, bool extend) {
   impl_->run([&] {
     Impl& s = *impl_;
     requireUnit(unit, {MoveUnit::Line});
-    const bool wasEnd = s.collapsed() && s.spot == NumberSpot::None && paragraphs(s.cursor)->isEndOfParagraph();
+    const bool collapsed = s.collapsed();
+    const bool wasEnd = collapsed && s.spot == NumberSpot::None && paragraphs(s.cursor)->isEndOfParagraph();
     if (!extend) {
-      if (!s.collapsed()) s.cursor->collapseToEnd();
+      if (!collapsed) s.cursor->collapseToEnd();
       s.spot = NumberSpot::None;
     }
     paragraphs(s.cursor)->gotoEndOfParagraph(extend);
@@ -317,9 +337,9 @@ void WriterSession::setParagraphAlignment(int alignment) {
 }
 
 void WriterSession::setFontNameBi(const Text& family) {
-  impl_->run([&] {
+  impl_->runTyping([&] {
     Impl& s = *impl_;
-    if (s.collapsed()) {
+    if (!s.pending.empty() || s.collapsed()) {
       s.typing.fontBi = family;
       return;
     }
@@ -328,15 +348,22 @@ void WriterSession::setFontNameBi(const Text& family) {
 }
 
 void WriterSession::setSelectionStyle(const Text& styleName) {
-  impl_->run([&] {
+  impl_->runStyling([&] {
     Impl& s = *impl_;
     if (!s.styleExists(styleName)) throwStyleMissing(styleName);
-    if (s.spot == NumberSpot::Selected) s.setNumberStyle(styleName);
-    if (s.collapsed() && s.spot != NumberSpot::Selected) {
-      s.typing = Typing{styleName, Text()};  // the style's formatting replaces the direct one
+    if (!s.pending.empty()) {  // the insertion point is collapsed in the text
+      s.typing = Typing{styleName, Text()};
+      s.typingStale = false;
       return;
     }
-    if (!s.collapsed()) props(s.cursor)->setPropertyValue(ascii("CharStyleName"), Any(ou(styleName)));
+    if (s.spot == NumberSpot::Selected) s.setNumberStyle(styleName);
+    const bool collapsed = s.collapsed();
+    if (collapsed && s.spot != NumberSpot::Selected) {
+      s.typing = Typing{styleName, Text()};  // the style's formatting replaces the direct one
+      s.typingStale = false;
+      return;
+    }
+    if (!collapsed) props(s.cursor)->setPropertyValue(ascii("CharStyleName"), Any(ou(styleName)));
   });
 }
 

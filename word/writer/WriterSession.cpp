@@ -74,11 +74,18 @@ void WriterSession::Impl::lost() {
   model.clear();
   undoManager.clear();
   charStyles.clear();
+  for (int kind : {0, 1}) {
+    noteSettingsOf[kind].clear();
+    noteStyleOf[kind].clear();
+  }
   story.clear();
   note.clear();
   cursor.clear();
   spot = NumberSpot::None;
   typing = Typing{};
+  typingStale = false;
+  pending.clear();
+  knownStyles.clear();
   decorationPending = false;
   groupDepth = 0;
 }
@@ -145,6 +152,7 @@ void WriterSession::beginUndoGroup(const Text& name) {
   impl_->run([&] {
     Impl& s = *impl_;
     if (s.groupDepth == 0) {
+      s.knownStyles.clear();
       s.groupName = name;
       s.rememberGroupSelection();
       s.undoCountAtBegin = s.undoManager->getAllUndoActionTitles().getLength();
@@ -166,9 +174,10 @@ void WriterSession::endUndoGroup() {
 }
 
 void WriterSession::cancelUndoGroup() {
-  impl_->run([&] {
+  impl_->runTyping([&] {
     Impl& s = *impl_;
     if (s.groupDepth == 0) return;
+    s.pending.clear();  // taken back before it reached the document
     s.groupDepth = 0;
     s.writeDecoration();  // inside the group, for the undo to take it back with the rest
     s.model->unlockControllers();
@@ -229,6 +238,7 @@ void WriterSession::closeDocument() {
   try {
     // A document closed under our own locks keeps a dangling action context in the office,
     // which can bring the office down later: give them back first.
+    impl_->pending.clear();
     if (impl_->groupDepth > 0 && impl_->model.is()) {
       impl_->groupDepth = 0;
       impl_->model->unlockControllers();

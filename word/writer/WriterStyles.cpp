@@ -46,7 +46,14 @@ void throwStyleMissing(const Text& name) {
   throw WordError(kStyleMissing, "The requested member of the collection does not exist: " + toUtf8(name));
 }
 
-bool WriterSession::Impl::styleExists(const Text& name) { return charStyles->hasByName(ou(name)); }
+// During an insertion a style seen once is taken as still there: the program asks for the
+// same few styles again and again, and the writer cannot delete one while the insertion runs.
+bool WriterSession::Impl::styleExists(const Text& name) {
+  if (groupDepth > 0 && knownStyles.count(name)) return true;
+  if (!charStyles->hasByName(ou(name))) return false;
+  if (groupDepth > 0) knownStyles.insert(name);
+  return true;
+}
 
 Reference<beans::XPropertySet> WriterSession::Impl::requireStyle(const Text& name) {
   if (!styleExists(name)) throwStyleMissing(name);
@@ -84,6 +91,7 @@ void WriterSession::deleteStyle(const Text& name) {
   impl_->run([&] {
     Impl& s = *impl_;
     s.requireStyle(name);
+    s.knownStyles.erase(name);
     outsideUndo(s, [&] { s.charStyles->removeByName(ou(name)); });
   });
 }
