@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/Engine.h"
+#include "platform/linux/FontconfigCatalogue.h"
 #include "support/EngineOver.h"
 #include "word/Writer.h"
 #include "word/writer/OfficeProcess.h"
@@ -44,8 +45,12 @@ WriterSession* benchWriter() {
 struct NewDocument {
   explicit NewDocument(WriterSession& w) { w.newDocument(); }
 };
+// The fonts the program finds installed, so that the styles name the stand-ins a writer's
+// document gets rather than fonts this machine lacks (which the office would fill glyph by glyph).
 struct LiveEngine : NewDocument, testing::EngineOver {
+  FontconfigCatalogue fonts;
   explicit LiveEngine(WriterSession& w) : NewDocument(w), EngineOver(w) {
+    engine.ports.fonts = &fonts;
     engine.styles.LoadIt();
     engine.styles.StyleCreat();
     engine.styles.Option1 = writer::kFootnote;
