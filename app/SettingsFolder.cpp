@@ -7,12 +7,13 @@ namespace zeloran {
 
 std::filesystem::path defaultSettingsFolder() {
 #ifdef _WIN32
-  const char* home = std::getenv("USERPROFILE");
+  // The wide form: a user name outside the ANSI code page survives only there.
+  const wchar_t* home = _wgetenv(L"USERPROFILE");
 #else
   const char* home = std::getenv("HOME");
 #endif
   if (!home || !*home) return {};
-  // The variable comes in the platform's narrow encoding, which is what a path built from a
+  // On Linux the variable comes in the narrow encoding, which is what a path built from a
   // narrow string expects; the fixed names are added as UTF-16 so that they survive it.
   return std::filesystem::path(home) / std::filesystem::path(u"Documents") /
          std::filesystem::path(u"زيلوران الثاني");

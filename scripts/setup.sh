@@ -14,6 +14,9 @@ apt_packages=(
   xvfb openbox xdotool xclip x11-utils imagemagick poppler-utils python3-fonttools
   # the sanitizer build and the fuzz targets: clang with libFuzzer, its symbolizer, an XML parser
   clang-14 libclang-rt-14-dev llvm-14 libexpat1-dev
+  # the Windows build checked here (scripts/windows.sh): the cross compiler, zlib for it, wine to
+  # run its tests, the sources of SQLite and libzip (apt-get source) and Google Test
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 dpkg-dev googletest
 )
 command -v node >/dev/null 2>&1 || apt_packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || apt_packages+=(npm)

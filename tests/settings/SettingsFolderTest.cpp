@@ -14,14 +14,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets HOME for one test and puts the old value back.
+#ifdef _WIN32
+constexpr const char* kHome = "USERPROFILE";
+void setVariable(const char* value) { _putenv_s(kHome, value ? value : ""); }  // empty removes it
+#else
+constexpr const char* kHome = "HOME";
+void setVariable(const char* value) { value ? ::setenv(kHome, value, 1) : ::unsetenv(kHome); }
+#endif
+
+// Sets the user's home folder variable for one test and puts the old value back.
 class HomeVariable {
  public:
   explicit HomeVariable(const char* value) {
-    if (const char* old = std::getenv("HOME")) old_ = old;
-    value ? ::setenv("HOME", value, 1) : ::unsetenv("HOME");
+    if (const char* old = std::getenv(kHome)) old_ = old;
+    setVariable(value);
   }
-  ~HomeVariable() { old_ ? ::setenv("HOME", old_->c_str(), 1) : ::unsetenv("HOME"); }
+  ~HomeVariable() { setVariable(old_ ? old_->c_str() : nullptr); }
 
  private:
   std::optional<std::string> old_;
@@ -30,7 +38,7 @@ class HomeVariable {
 TEST(SettingsFolderTest, TheDefaultIsTheDocumentsFolderOfTheUser) {
   TempFolder home;
   {
-    HomeVariable set(home.path().c_str());
+    HomeVariable set(home.path().string().c_str());
     EXPECT_EQ(defaultSettingsFolder(), home.path() / "Documents" / fs::path(u"زيلوران الثاني"));
   }
   HomeVariable unset(nullptr);
@@ -55,7 +63,8 @@ TEST(SettingsFolderTest, AFirstStartCreatesTheFolderAndItsFontSubFolder) {
 }
 
 TEST(SettingsFolderTest, TheFolderTextEndsWithOneSeparator) {
-  EXPECT_EQ(settingsFolderText(fs::path(u"/home/u/Documents/زيلوران الثاني")), u"/home/u/Documents/زيلوران الثاني/");
+  EXPECT_EQ(settingsFolderText(fs::path(u"/home/u/Documents/زيلوران الثاني")),
+            u"/home/u/Documents/زيلوران الثاني" + Text(1, fs::path::preferred_separator));
   EXPECT_EQ(settingsFolderText(fs::path("/tmp/x/")), u"/tmp/x/");
 }
 

@@ -10,7 +10,8 @@ std::filesystem::path writeVerseTable(const std::filesystem::path& folder, const
   std::filesystem::path file = folder / "verses.db";
   sqlite3* db = nullptr;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+  const std::u8string name = file.u8string();  // SQLite takes UTF-8 names everywhere
+  if (sqlite3_open(reinterpret_cast<const char*>(name.c_str()), &db) != SQLITE_OK ||
       sqlite3_exec(db,
                    "PRAGMA encoding = 'UTF-16le';"
                    "CREATE TABLE t1 (sorah TEXT, Ayah INTEGER, OthHafsText TEXT, OthManiFont TEXT,"

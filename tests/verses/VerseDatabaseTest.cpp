@@ -11,13 +11,17 @@ namespace {
 // characters mean something.
 TEST(VerseConnectionTest, OpensFilesWhosePathsHoldUriCharacters) {
   testing::TempFolder folder;
-  for (const char* name : {"100% data", "what?", "#1 copy", "زيلوران الثاني"}) {
-    auto dir = folder.path() / name;
+  std::vector<Text> names = {u"100% data", u"#1 copy", u"زيلوران الثاني"};
+#ifndef _WIN32
+  names.push_back(u"what?");  // no file name on Windows
+#endif
+  for (const Text& name : names) {
+    auto dir = folder.path() / std::filesystem::path(name);
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(testing::verseDatabasePath(), dir / "v.db");
     VerseConnection db;
-    ASSERT_NO_THROW(db.open(dir / "v.db")) << name;
-    EXPECT_EQ(db.verseRows(u"الفاتحة", 1).size(), 1u) << name;
+    ASSERT_NO_THROW(db.open(dir / "v.db")) << toUtf8(name);
+    EXPECT_EQ(db.verseRows(u"الفاتحة", 1).size(), 1u) << toUtf8(name);
   }
 }
 
@@ -28,9 +32,22 @@ TEST(VerseConnectionTest, OpensPathsThatBeginWithTwoSlashesOrAreRelative) {
   const std::filesystem::path copy = folder.path() / "v.db";
   std::filesystem::copy_file(testing::verseDatabasePath(), copy);
   const std::filesystem::path absolute = std::filesystem::absolute(copy);
-  for (const std::filesystem::path& path : {std::filesystem::path("/" + absolute.string()),
-                                            std::filesystem::path("//" + absolute.string()),
-                                            std::filesystem::relative(absolute)}) {
+#ifdef _WIN32
+  // The working folder may be on another drive (wine's Z:), from where no relative path
+  // leads: work in the folder itself for the test.
+  struct WorkIn {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit WorkIn(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~WorkIn() { std::filesystem::current_path(before); }
+  } workIn(folder.path());
+#endif
+  std::vector<std::filesystem::path> paths = {std::filesystem::relative(absolute)};
+#ifndef _WIN32
+  // POSIX paths only: on Windows "/C:\\..." names no file.
+  paths.push_back(std::filesystem::path("/" + absolute.string()));
+  paths.push_back(std::filesystem::path("//" + absolute.string()));
+#endif
+  for (const std::filesystem::path& path : paths) {
     VerseConnection db;
     ASSERT_NO_THROW(db.open(path)) << path;
     EXPECT_EQ(db.verseRows(u"الفاتحة", 1).size(), 1u) << path;

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> readPackage(const fs::path& file) {
   std::map<std::string, std::string> parts;
   int error = 0;
-  zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &error);
+  const std::u8string name = file.u8string();  // libzip takes UTF-8 names on Windows
+  zip_t* zip = zip_open(reinterpret_cast<const char*>(name.c_str()), ZIP_RDONLY, &error);
   if (!zip) return parts;
   for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
     zip_stat_t stat;

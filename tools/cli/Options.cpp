@@ -4,7 +4,7 @@ namespace zeloran::cli {
 
 const char* const kUsage =
     "usage: zeloran-cli [--db FILE] [--settings-dir DIR] [--answer ok|cancel|yes|no] [--out FILE.docx]\n"
-    "                   [--json] [--search TEXT] [--] [COMMAND...]\n"
+    "                   [--json] [--search TEXT] [--word] [--] [COMMAND...]\n"
     "Writes each command (each argument, or each line of standard input when there are none)\n"
     "into a new paragraph of an empty document, as if it had been copied in the word processor.\n"
     "  --db FILE           the verse database (default: data/MizanorTextAndHand.db beside the program)\n"
@@ -14,13 +14,26 @@ const char* const kUsage =
     "  --json              print one JSON document: the document, and the results and the\n"
     "                      commands that wrote nothing\n"
     "  --search TEXT       print the rows sura^verse^text that a word search of TEXT finds\n"
+    "  --word              (Windows) write into the active document of the running Word instead,\n"
+    "                      at its insertion point; not with --out or --json\n"
     "  --                  every argument after it is a command, even one that starts with \"-\"\n"
     "Message boxes are written to standard error as \"title: text\", and each command that wrote\n"
     "nothing as one line with the reason. The rows of a search that finds several verses go to\n"
     "standard output under a heading (with --json, into the JSON document). Exit status: 0 done,\n"
-    "1 the document could not be saved, 2 bad usage or an unreadable database or settings folder.\n";
+    "1 the document could not be saved or Word is not running (--word), 2 bad usage or an\n"
+    "unreadable database or settings folder.\n";
 
 namespace {
+
+// Arguments are UTF-8; on Windows a path from a narrow string would be read in the ANSI code
+// page, so it is built from the UTF-16 text there.
+std::filesystem::path pathArgument(const std::string& utf8) {
+#ifdef _WIN32
+  return std::filesystem::path(fromUtf8(utf8));
+#else
+  return std::filesystem::path(utf8);
+#endif
+}
 
 MessageAnswer readAnswer(const std::string& value) {
   if (value == "ok") return MessageAnswer::Ok;
@@ -68,15 +81,17 @@ Options parseOptions(const std::vector<std::string>& args) {
     auto noValue = [&] {
       if (hasValue) throw UsageError(name + " takes no value");
     };
-    if (name == "--db") o.database = std::filesystem::path(takeValue());
-    else if (name == "--settings-dir") o.settingsFolder = std::filesystem::path(takeValue());
-    else if (name == "--out") o.out = std::filesystem::path(takeValue());
+    if (name == "--db") o.database = pathArgument(takeValue());
+    else if (name == "--settings-dir") o.settingsFolder = pathArgument(takeValue());
+    else if (name == "--out") o.out = pathArgument(takeValue());
     else if (name == "--answer") o.answer = readAnswer(takeValue());
     else if (name == "--search") o.search = fromUtf8(takeValue());
     else if (name == "--json") { noValue(); o.json = true; }
+    else if (name == "--word") { noValue(); o.word = true; }
     else if (name == "--help") { noValue(); o.help = true; }
     else throw UsageError("unknown option " + name);
   }
+  if (o.word && (o.out || o.json)) throw UsageError("--word writes into Word: --out and --json need the in-memory document");
   return o;
 }
 

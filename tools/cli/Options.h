@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::filesystem::path> out;  // the .docx to save
   MessageAnswer answer = MessageAnswer::Ok;
   bool json = false;
+  bool word = false;  // into the running Word's active document (Windows)
   bool help = false;
   std::optional<Text> search;
   std::vector<Text> commands;  // none: the lines of standard input

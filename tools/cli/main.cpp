@@ -3,6 +3,7 @@
 // until it has handled it.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -10,7 +11,13 @@
 
 #include "app/Engine.h"
 #include "app/SettingsFolder.h"
+#ifdef _WIN32
+#include "platform/windows/WinFonts.h"
+#include "platform/windows/WinProgram.h"
+#include "word/com/ComWordSession.h"
+#else
 #include "platform/linux/FontconfigCatalogue.h"
+#endif
 #include "search/WordSearch.h"
 #include "tools/cli/CliPorts.h"
 #include "tools/cli/Options.h"
@@ -35,10 +42,14 @@ int usageFailure(const std::string& reason) {
 }
 
 fs::path programFolder(const char* argv0) {
+#ifdef _WIN32
+  return win::programFolder();
+#else
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (ec || self.empty()) self = fs::absolute(argv0, ec);
   return self.parent_path();
+#endif
 }
 
 // Why the verse database cannot serve, or nothing when it opens and has its table.
@@ -77,13 +88,21 @@ void printRows(const std::vector<Text>& rows) {
   for (const Text& row : rows) std::cout << toUtf8(row) << '\n';
 }
 
-// The engine over the in-memory document with the command line's ports.
+#ifdef _WIN32
+using InstalledFonts = win::WinFontCatalogue;
+#else
+using InstalledFonts = FontconfigCatalogue;
+#endif
+
+// The engine over the in-memory document, or over a live word processor (--word), with the
+// command line's ports.
 class Headless {
  public:
-  Headless(const Options& o, const fs::path& database, const fs::path& settings, bool pageFonts)
-      : json_(o.json), box_(std::cerr, o.answer), plain_(std::cerr), urls_(std::cerr),
-        foreground_(doc_.windowTitleMarker()),
-        engine_(Ports{&doc_, &clipboard_, &foreground_, &box_, &plain_, &urls_, nullptr, nullptr},
+  Headless(const Options& o, const fs::path& database, const fs::path& settings, bool pageFonts,
+           WordSession* live = nullptr)
+      : json_(o.json), word_(live ? *live : doc_), live_(live != nullptr), box_(std::cerr, o.answer),
+        plain_(std::cerr), urls_(std::cerr), foreground_(word_.windowTitleMarker()),
+        engine_(Ports{&word_, &clipboard_, &foreground_, &box_, &plain_, &urls_, nullptr, nullptr},
                 EnginePaths{database, settings}),
         windows_(engine_) {
     engine_.ports.windows = &windows_;
@@ -95,16 +114,19 @@ class Headless {
   }
 
   void run(const Text& command) {
-    if (!firstCommand_) {
+    if (live_) {
+      // At the insertion point of the writer's document, each command in a paragraph of its own.
+      if (!firstCommand_) word_.typeText(u"\r");
+    } else if (!firstCommand_) {
       // At the end of the document, whatever the last command left selected.
       doc_.wholeStory();
       doc_.moveRight(MoveUnit::Character, 1, false);
       doc_.typeParagraph();
     }
     firstCommand_ = false;
-    doc_.typeText(command);
-    doc_.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
-    const std::string before = doc_.toJson();
+    word_.typeText(command);
+    word_.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
+    const std::string before = live_ ? std::string() : doc_.toJson();
     box_.shown.clear();
     plain_.shown.clear();
     windows_.results.clear();
@@ -118,7 +140,9 @@ class Headless {
         break;
       }
     }
-    report(command, doc_.toJson() == before);
+    // A live document is not read back: a command is written when the loop marked it handled.
+    const bool written = live_ ? !clipboard_.text.empty() && clipboard_.text.back() == u'\r' : doc_.toJson() != before;
+    report(command, !written);
   }
 
   // What the word search finds for the text after the loop's normalisation.
@@ -179,14 +203,16 @@ class Headless {
   }
 
   bool json_;
-  json results_ = json::array(), unhandled_ = json::array(), search_ = json::array(), help_ = json::array();
   MemoryDocument doc_;
+  WordSession& word_;
+  bool live_;
+  json results_ = json::array(), unhandled_ = json::array(), search_ = json::array(), help_ = json::array();
   MemoryClipboard clipboard_;
   PrintedMessageBox box_;
   PrintedPlainBox plain_;
   PrintedUrlOpener urls_;
   EditorInFront foreground_;
-  FontconfigCatalogue fonts_;
+  InstalledFonts fonts_;
   Engine engine_;
   PrintedWindows windows_;
   bool firstCommand_ = true;
@@ -195,7 +221,11 @@ class Headless {
 int run(int argc, char** argv) {
   Options o;
   try {
+#ifdef _WIN32
+    o = parseOptions(win::utf8Arguments());
+#else
     o = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+#endif
   } catch (const UsageError& e) {
     return usageFailure(e.what());
   }
@@ -219,7 +249,21 @@ int run(int argc, char** argv) {
   if (auto problem = settingsFolderProblem(settings)) return usageFailure(*problem);
 
   std::error_code ec;
-  Headless headless(o, database, settings, fs::is_directory(programDir / "HandFonts", ec));
+  const bool pageFonts = fs::is_directory(programDir / "HandFonts", ec);
+#ifdef _WIN32
+  std::unique_ptr<com::ComWordSession> word;
+  if (o.word) {
+    if (!com::ComWordSession::wordIsRunning()) {
+      std::cerr << "zeloran-cli: Word is not running: start Word, open a document and try again" << std::endl;
+      return 1;
+    }
+    word = std::make_unique<com::ComWordSession>();
+  }
+  Headless headless(o, database, settings, pageFonts, word.get());
+#else
+  if (o.word) return usageFailure("--word writes into Word, which runs on Windows only");
+  Headless headless(o, database, settings, pageFonts);
+#endif
   if (o.search) {
     try {
       headless.printSearch(*o.search);

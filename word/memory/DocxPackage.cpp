@@ -22,7 +22,12 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& file) {
 
 void writePackage(const std::filesystem::path& path, const std::vector<docx::Part>& parts) {
   int error = 0;
-  zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
+#ifdef _WIN32
+  const std::string name = toUtf8(path.u16string());  // libzip on Windows reads names as UTF-8
+#else
+  const std::string name = path.string();
+#endif
+  zip_t* zip = zip_open(name.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
   if (!zip) {
     zip_error_t details;
     zip_error_init_with_code(&details, error);

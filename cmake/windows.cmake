@@ -1,0 +1,48 @@
+# The Windows build (included from CMakeLists.txt when cross-compiling with mingw-w64): the
+# Windows services, Word over COM, the command line and the tests that need nothing of Linux.
+# scripts/windows.sh builds it and runs the tests under wine.
+
+# The Windows services (platform/windows/) behind the engine's ports.
+file(GLOB PLATFORM_WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/windows/*.cpp)
+add_library(zeloran_platform_windows STATIC ${PLATFORM_WINDOWS_SOURCES})
+target_compile_definitions(zeloran_platform_windows PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_libraries(zeloran_platform_windows PUBLIC zeloran_engine user32 gdi32 shell32 ole32 oleaut32 uuid)
+
+# Word over its automation interface (word/com/).
+file(GLOB WORD_COM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/word/com/*.cpp)
+if(WORD_COM_SOURCES)
+  add_library(zeloran_word_com STATIC ${WORD_COM_SOURCES})
+  target_link_libraries(zeloran_word_com PUBLIC zeloran_platform_windows)
+endif()
+
+# The command line, the same front end as on Linux.
+file(GLOB CLI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/cli/*.cpp)
+add_executable(zeloran-cli ${CLI_SOURCES})
+target_link_libraries(zeloran-cli PRIVATE zeloran_memdoc zeloran_platform_windows)
+if(TARGET zeloran_word_com)
+  target_link_libraries(zeloran-cli PRIVATE zeloran_word_com)
+endif()
+
+# The tests run under wine, whose drive Z: is the Linux root: the verse database is the one the
+# Linux build made (ZELORAN_VERSE_DB).
+set(ZELORAN_WINDOWS_TEST_DEFINITIONS
+  ZELORAN_DB_PATH="Z:${ZELORAN_VERSE_DB}"
+  ZELORAN_SOURCE_DIR="Z:${CMAKE_SOURCE_DIR}"
+  ZELORAN_REFERENCE_DIR="Z:${CMAKE_SOURCE_DIR}/../shared/reference")
+file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+# The areas with nothing of Linux in them (no Qt, UNO, fontconfig, shell or host tools), and
+# those of the Windows side.
+set(ZELORAN_WINDOWS_TEST_AREAS app messagebox search settings tracking verses word platform-windows word-com)
+foreach(area ${ZELORAN_WINDOWS_TEST_AREAS})
+  file(GLOB area_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
+  if(area_sources)
+    add_executable(zeloran-tests-${area} ${area_sources} ${TEST_SUPPORT_SOURCES})
+    target_include_directories(zeloran-tests-${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(zeloran-tests-${area} PRIVATE ${ZELORAN_WINDOWS_TEST_DEFINITIONS})
+    target_link_libraries(zeloran-tests-${area} PRIVATE zeloran_memdoc zeloran_platform_windows
+                          GTest::gtest GTest::gmock GTest::gtest_main)
+    if(TARGET zeloran_word_com)
+      target_link_libraries(zeloran-tests-${area} PRIVATE zeloran_word_com)
+    endif()
+  endif()
+endforeach()

@@ -1,0 +1,36 @@
+// The Windows clipboard as plain text (CF_UNICODETEXT). Another program holding the clipboard
+// open is reported as ClipboardBusy. A hidden message window owns what we write and hears of
+// every change (AddClipboardFormatListener), so a copy can run a tick at once.
+#pragma once
+
+#include <functional>
+
+#include "app/Ports.h"
+
+namespace zeloran::win {
+
+class WinClipboard : public Clipboard {
+ public:
+  WinClipboard();
+  ~WinClipboard() override;
+  WinClipboard(const WinClipboard&) = delete;
+  WinClipboard& operator=(const WinClipboard&) = delete;
+
+  Text readText() override;
+  void writeText(const Text& text) override;
+  void empty() override;
+
+  // Called on the window's thread, from its message loop, after each change of the
+  // clipboard (ours included).
+  void onChange(std::function<void()> handler) { changed_ = std::move(handler); }
+  void notifyChanged() {
+    if (changed_) changed_();
+  }
+
+ private:
+  void open();
+  void* window_ = nullptr;
+  std::function<void()> changed_;
+};
+
+}  // namespace zeloran::win

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The Windows build, checked on Linux: cross-compiles the engine, the Windows services, Word
+# over COM, the command line zeloran-cli.exe and the engine's tests with mingw-w64 into
+# build-windows/, then runs every test program under wine in a wine prefix of its own.
+# Needs the Linux build's verse database (build/data), which it builds when missing.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$here/build-windows"
+deps="$out/deps"
+jobs=2
+started=$(date +%s)
+mkdir -p "$deps"
+"$here/scripts/setup.sh"
+
+# SQLite and libzip from Debian's own sources, fetched once into the build folder (no MinGW
+# builds of them are packaged). A private apt state: the machine's sources stay untouched.
+fetch_sources() {
+  local apt="$deps/apt"
+  [ -f "$apt/.fetched" ] && return
+  mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/src"
+  cat >"$apt/parts/debian-src.sources" <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  local opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/parts"
+              -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
+              -o APT::Sandbox::User=root)
+  echo "windows: fetching the sources of sqlite3 and libzip" >&2
+  apt-get "${opts[@]}" update -qq >&2
+  (cd "$apt/src" && apt-get "${opts[@]}" source -qq sqlite3 libzip >&2)
+  touch "$apt/.fetched"
+}
+
+build_sqlite() {
+  [ -f "$deps/sqlite/sqlite3.c" ] && return
+  local src
+  src=$(find "$deps/apt/src" -maxdepth 1 -type d -name 'sqlite3-*' | head -1)
+  echo "windows: generating sqlite3.c" >&2
+  local work="$deps/sqlite-work"
+  rm -rf "$work" && mkdir -p "$work"
+  (cd "$work" && "$src/configure" --disable-tcl >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
+  mkdir -p "$deps/sqlite"
+  cp "$work/sqlite3.c" "$work/sqlite3.h" "$deps/sqlite/"
+  rm -rf "$work"
+}
+
+build_libzip() {
+  [ -f "$deps/libzip/lib/libzip.a" ] && return
+  local src
+  src=$(find "$deps/apt/src" -maxdepth 1 -type d -name 'libzip-*' | head -1)
+  echo "windows: building libzip" >&2
+  cmake -S "$src" -B "$deps/libzip-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$deps/libzip" \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF \
+    -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_GNUTLS=OFF -DENABLE_OPENSSL=OFF \
+    -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF >/dev/null
+  cmake --build "$deps/libzip-build" -j"$jobs" >/dev/null
+  cmake --install "$deps/libzip-build" >/dev/null
+  rm -rf "$deps/libzip-build"
+}
+
+fetch_sources
+build_sqlite
+build_libzip
+
+verse_db="$here/build/data/MizanorTextAndHand.db"
+[ -f "$verse_db" ] || "$here/scripts/build.sh" verse_db
+
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$(dirname "$here")"
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" \
+  -DZELORAN_WINDOWS_DEPS="$deps" -DZELORAN_VERSE_DB="$verse_db" >/dev/null
+cmake --build "$out" -j"$jobs"
+built=$(date +%s)
+echo "windows: built in $((built - started)) s" >&2
+
+[ "${1:-}" = "--build-only" ] && exit 0
+
+# Each test program under wine, 64-bit, in a prefix of its own that is ended at the end (by
+# its own wineserver, so another user's wine is left alone).
+export WINEPREFIX
+WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/zeloran-wine.XXXXXX")"
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Windows need a display: a private X server, ended by its own process id.
+xvfb_pid=""
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$WINEPREFIX.display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$WINEPREFIX.display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$WINEPREFIX.display")"
+rm -f "$WINEPREFIX.display"
+wine wineboot --init >/dev/null 2>&1 || true
+wineserver -w
+
+failed=()
+cd "$out"
+for test in zeloran-tests-*.exe; do
+  echo "windows: $test" >&2
+  if ! wine "./$test" --gtest_brief=1; then
+    failed+=("$test")
+  fi
+  wineserver -w
+done
+# The command line as a writer would run it: a verse into a new document saved as .docx, and
+# --word without a running Word must say that Word is not running (exit status 1).
+scratch="$WINEPREFIX/cli"
+mkdir -p "$scratch/settings"
+cli=(wine ./zeloran-cli.exe --db "Z:$verse_db" --settings-dir "Z:$scratch/settings")
+if "${cli[@]}" --out "Z:$scratch/verse.docx" البقرة:255 >"$scratch/out.txt" 2>&1 &&
+   unzip -p "$scratch/verse.docx" word/footnotes.xml | grep -q 'سورة البقرة:255'; then
+  echo "windows: zeloran-cli.exe wrote البقرة:255 with its footnote" >&2
+else
+  cat "$scratch/out.txt" >&2
+  failed+=("zeloran-cli.exe --out")
+fi
+wineserver -w
+status=0
+"${cli[@]}" --word البقرة:255 >"$scratch/word.txt" 2>&1 || status=$?
+if [ "$status" -eq 1 ] && grep -q "Word is not running" "$scratch/word.txt"; then
+  echo "windows: zeloran-cli.exe --word: $(cat "$scratch/word.txt")" >&2
+else
+  echo "windows: zeloran-cli.exe --word gave status $status: $(cat "$scratch/word.txt")" >&2
+  failed+=("zeloran-cli.exe --word")
+fi
+wineserver -w
+echo "windows: built and tested in $(($(date +%s) - started)) s" >&2
+if ((${#failed[@]})); then
+  echo "windows: FAILED: ${failed[*]}" >&2
+  exit 1
+fi
