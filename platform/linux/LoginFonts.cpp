@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+// After fontconfig.h, which it needs.
+#include <fontconfig/fcfreetype.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,17 +114,14 @@ void LoginFonts::publish() {
 }
 
 std::optional<Text> fontFileFamily(const fs::path& file) {
-  // A configuration that holds this one file and nothing else.
-  FcConfig* config = FcConfigCreate();
-  if (!config) return std::nullopt;
+  // The file's first face, read on its own: no configuration to build and tear down.
+  int faces = 0;
+  FcPattern* face = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &faces);
+  if (!face) return std::nullopt;
   std::optional<Text> family;
-  if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()))) {
-    FcFontSet* fonts = FcConfigGetFonts(config, FcSetApplication);
-    FcChar8* name = nullptr;
-    if (fonts && fonts->nfont > 0 && FcPatternGetString(fonts->fonts[0], FC_FAMILY, 0, &name) == FcResultMatch)
-      family = fromUtf8(reinterpret_cast<const char*>(name));
-  }
-  FcConfigDestroy(config);
+  FcChar8* name = nullptr;
+  if (FcPatternGetString(face, FC_FAMILY, 0, &name) == FcResultMatch) family = fromUtf8(reinterpret_cast<const char*>(name));
+  FcPatternDestroy(face);
   return family;
 }
 
