@@ -30,6 +30,8 @@ set(ZELORAN_WINDOWS_TEST_DEFINITIONS
   ZELORAN_SOURCE_DIR="Z:${CMAKE_SOURCE_DIR}"
   ZELORAN_REFERENCE_DIR="Z:${CMAKE_SOURCE_DIR}/../shared/reference")
 file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+# Font files are made with Linux tools (fontTools, fontconfig) for the Linux font tests only.
+list(FILTER TEST_SUPPORT_SOURCES EXCLUDE REGEX "/FontFiles\\.cpp$")
 # The areas with nothing of Linux in them (no Qt, UNO, fontconfig, shell or host tools), and
 # those of the Windows side.
 set(ZELORAN_WINDOWS_TEST_AREAS app messagebox search settings tracking verses word platform-windows word-com)

@@ -149,8 +149,16 @@ TEST_F(CopyTracking, anOfficeClosedUnderTheProgramIsToldAndTheNextOfficeIsFollow
   harness_->screenshot("connection-message");
   harness_->pressOkOfMessageBox();
   ASSERT_TRUE(harness_->startOffice()) << harness_->problem();
+  // The program finds the new office on one of its ticks, every 500 ms; a copy made before
+  // that is not seen (the office tells only the listeners it has), so the writer, finding
+  // nothing written, copies once more.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   harness_->typeSelectAndCopy(u"البقرة:255");
   std::string doc = waitForNote("(1) [سورة البقرة:255]");
+  if (footnoteCount(doc) == 0) {
+    harness_->typeSelectAndCopy(u"البقرة:255");
+    doc = waitForNote("(1) [سورة البقرة:255]");
+  }
   EXPECT_TRUE(holdsVerse(bodyText(doc), u"البقرة", 255)) << bodyText(doc);
   EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة البقرة:255]");
 }
