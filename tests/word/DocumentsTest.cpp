@@ -13,15 +13,17 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Folder : TempFolder {
-  fs::path file(const std::string& name) const {
-    MemoryDocument().saveDocx(path() / name);
-    return path() / name;
+  fs::path file(const std::string& name) const {  // name in UTF-8
+    const fs::path file = path() / fs::path(std::u8string(name.begin(), name.end()));
+    MemoryDocument().saveDocx(file);
+    return file;
   }
 };
 
 std::string zipEntry(const fs::path& package, const char* name) {
   int error = 0;
-  zip_t* zip = zip_open(package.c_str(), ZIP_RDONLY, &error);
+  const std::u8string name8 = package.u8string();  // libzip takes UTF-8 names on Windows
+  zip_t* zip = zip_open(reinterpret_cast<const char*>(name8.c_str()), ZIP_RDONLY, &error);
   if (!zip) return {};
   std::string text;
   if (zip_file_t* f = zip_fopen(zip, name, 0)) {

@@ -45,7 +45,7 @@ void MemoryDocument::openDocument(const std::filesystem::path& file) {
   app_->documentFile = file;
   std::vector<RecentFile>& recent = app_->recent;
   std::erase_if(recent, [&](const RecentFile& r) { return r.path == file; });
-  recent.insert(recent.begin(), RecentFile{file, fromUtf8(file.filename().string())});
+  recent.insert(recent.begin(), RecentFile{file, file.filename().u16string()});
   if (recent.size() > kRecentFilesKept) recent.resize(kRecentFilesKept);
 }
 
