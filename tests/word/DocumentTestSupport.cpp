@@ -1,5 +1,7 @@
 #include "word/DocumentTestSupport.h"
 
+#include <zip.h>
+
 namespace zeloran::testing {
 
 std::string describe(const Paragraph& paragraph) {
@@ -52,5 +54,25 @@ void writeNoteAndBrackets(MemoryDocument& doc, const Text& reference) {
   doc.setSelectionStyle(kBodyStyle);
   doc.typeText(u" ");
 }
+
+std::map<std::string, std::string> readPackage(const std::filesystem::path& file) {
+  std::map<std::string, std::string> parts;
+  int error = 0;
+  const std::u8string name = file.u8string();  // libzip takes UTF-8 names on Windows
+  zip_t* zip = zip_open(reinterpret_cast<const char*>(name.c_str()), ZIP_RDONLY, &error);
+  if (!zip) return parts;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t stat;
+    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
+    std::string data(stat.size, '\0');
+    zip_file_t* entry = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    zip_fread(entry, data.data(), stat.size);
+    zip_fclose(entry);
+    parts[stat.name] = data;
+  }
+  zip_close(zip);
+  return parts;
+}
+
 
 }  // namespace zeloran::testing

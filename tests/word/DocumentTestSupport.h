@@ -2,6 +2,10 @@
 // the verse writer performs.
 #pragma once
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include <string>
 
 #include "word/memory/MemoryDocument.h"
@@ -19,6 +23,9 @@ std::string describe(const Paragraph& paragraph);
 
 // A document holding the five styles above.
 void addWriterStyles(MemoryDocument& doc);
+
+// The parts of a saved .docx or .dotx package by name; empty when it cannot be opened.
+std::map<std::string, std::string> readPackage(const std::filesystem::path& file);
 
 // Types "{", the verse and "}" in their styles, as one verse is written.
 void typeVerse(MemoryDocument& doc, const Text& verse);

@@ -1,7 +1,6 @@
 // The memory document's documents: new, from a template, opened; the recent files; a closed
 // application; a template saved as .dotx.
 #include <gtest/gtest.h>
-#include <zip.h>
 
 
 #include "support/FakePorts.h"
@@ -19,21 +18,6 @@ struct Folder : TempFolder {
     return file;
   }
 };
-
-std::string zipEntry(const fs::path& package, const char* name) {
-  int error = 0;
-  const std::u8string name8 = package.u8string();  // libzip takes UTF-8 names on Windows
-  zip_t* zip = zip_open(reinterpret_cast<const char*>(name8.c_str()), ZIP_RDONLY, &error);
-  if (!zip) return {};
-  std::string text;
-  if (zip_file_t* f = zip_fopen(zip, name, 0)) {
-    char buffer[4096];
-    for (zip_int64_t n; (n = zip_fread(f, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-    zip_fclose(f);
-  }
-  zip_close(zip);
-  return text;
-}
 
 TEST(DocumentsTest, ANewDocumentReplacesTheContentAndEndsTheMissingDocumentState) {
   MemoryDocument doc;
@@ -110,12 +94,12 @@ TEST(DocumentsTest, ADotxIsSavedAsATemplateWithItsPage) {
   doc.setPageSetup(PageSetup{7371, 11055, 1000, 700, 900, 1100, 400, 400, 0, true});
   doc.saveDocx(folder.path() / "t.dotx");
   doc.saveDocx(folder.path() / "d.docx");
-  EXPECT_NE(zipEntry(folder.path() / "t.dotx", "[Content_Types].xml").find("template.main+xml"), std::string::npos);
-  EXPECT_NE(zipEntry(folder.path() / "d.docx", "[Content_Types].xml").find("document.main+xml"), std::string::npos);
-  const std::string body = zipEntry(folder.path() / "t.dotx", "word/document.xml");
+  EXPECT_NE(readPackage(folder.path() / "t.dotx")["[Content_Types].xml"].find("template.main+xml"), std::string::npos);
+  EXPECT_NE(readPackage(folder.path() / "d.docx")["[Content_Types].xml"].find("document.main+xml"), std::string::npos);
+  const std::string body = readPackage(folder.path() / "t.dotx")["word/document.xml"];
   EXPECT_NE(body.find(R"(<w:pgSz w:w="7371" w:h="11055"/>)"), std::string::npos) << body;
   EXPECT_NE(body.find(R"(w:top="1000" w:right="700" w:bottom="900" w:left="1100")"), std::string::npos);
-  EXPECT_NE(zipEntry(folder.path() / "t.dotx", "word/settings.xml").find("<w:mirrorMargins/>"), std::string::npos);
+  EXPECT_NE(readPackage(folder.path() / "t.dotx")["word/settings.xml"].find("<w:mirrorMargins/>"), std::string::npos);
 }
 
 }  // namespace

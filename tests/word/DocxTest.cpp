@@ -1,7 +1,5 @@
 // The .docx output: the package's parts, their content, a save that fails cleanly, and a
 // conversion by LibreOffice that finds the verse and the notes.
-#include <zip.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -17,25 +15,6 @@ namespace zeloran::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::map<std::string, std::string> readPackage(const fs::path& file) {
-  std::map<std::string, std::string> parts;
-  int error = 0;
-  const std::u8string name = file.u8string();  // libzip takes UTF-8 names on Windows
-  zip_t* zip = zip_open(reinterpret_cast<const char*>(name.c_str()), ZIP_RDONLY, &error);
-  if (!zip) return parts;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-    zip_stat_t stat;
-    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
-    std::string data(stat.size, '\0');
-    zip_file_t* entry = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
-    zip_fread(entry, data.data(), stat.size);
-    zip_fclose(entry);
-    parts[stat.name] = data;
-  }
-  zip_close(zip);
-  return parts;
-}
 
 std::string readFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
