@@ -75,7 +75,7 @@ PageFontInstaller::Outcome PageFontInstaller::Command2() {
   Label1 = fromUtf8(std::to_string(files.size()));
   for (const fs::path& file : files) {
     registry_.registerFile(file);  // a file that cannot be registered is skipped
-    List2.push_back(fromUtf8(file.string()));
+    List2.push_back(file.u16string());
     double left = 0;
     readNumber(Label1, left);
     Label1 = fromUtf8(std::to_string(static_cast<long long>(left) - 1));

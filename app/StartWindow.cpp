@@ -119,7 +119,7 @@ void StartWindow::makeTemplateDocument(int picture) {
   } catch (const WordError&) {
     // Without the document the later steps have nothing to work on: say so and stay.
     chooserShown = false;
-    failed(kPathTitle, u"لم أتمكن من فتح القالب\r\n" + fromUtf8(chosenTemplate.filename().string()));
+    failed(kPathTitle, u"لم أتمكن من فتح القالب\r\n" + chosenTemplate.filename().u16string());
     return;
   }
   skippingFailure([&] { word.showApplication(); });

@@ -25,7 +25,7 @@ void TafseerModel::TafseerSearch() {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
     show(-1);
-    return tell(u"لم أجد كتاب التفسير في مجلد الإعدادات:\r\n" + fromUtf8(file.string()));
+    return tell(u"لم أجد كتاب التفسير في مجلد الإعدادات:\r\n" + file.u16string());
   }
   try {
     VerseConnection book;
@@ -33,7 +33,7 @@ void TafseerModel::TafseerSearch() {
     rows_ = book.exegesisPages(1, 1);
   } catch (const DatabaseError&) {
     show(-1);
-    return tell(u"تعذرت قراءة كتاب التفسير، فالملف تالف أو ليس كتاب تفسير:\r\n" + fromUtf8(file.string()));
+    return tell(u"تعذرت قراءة كتاب التفسير، فالملف تالف أو ليس كتاب تفسير:\r\n" + file.u16string());
   }
   if (rows_.empty()) {
     show(-1);

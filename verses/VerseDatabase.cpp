@@ -100,7 +100,7 @@ void VerseConnection::open(const std::filesystem::path& file) {
   if (rc != SQLITE_OK) {
     std::string why = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
-    throw DatabaseError("cannot open the verse database " + file.string() + ": " + why);
+    throw DatabaseError("cannot open the verse database " + toUtf8(file.u16string()) + ": " + why);
   }
   db_ = db;
 }

@@ -165,8 +165,11 @@ HRESULT ScriptedWord::invoke(const std::string& path, const std::wstring& member
   }
   if (put || !result) return S_OK;
   if (auto it = values.find(target); it != values.end()) return VariantCopy(result, &it->second);
+  std::string objectPath = target;
+  if (indexed.count(target) && !args.empty() && args[0]->vt == VT_I4)
+    objectPath += "(" + std::to_string(args[0]->lVal) + ")";
   result->vt = VT_DISPATCH;
-  result->pdispVal = new ScriptedObject(*this, target);
+  result->pdispVal = new ScriptedObject(*this, objectPath);
   return S_OK;
 }
 

@@ -41,6 +41,10 @@ class ScriptedWord {
 
   std::set<Text> styles;  // the document's styles by name
 
+  // "Object.Member"s whose object is told apart by its number argument: the object's path
+  // carries it ("Application.RecentFiles.Item(2)"), so each item can have its own values.
+  std::set<std::string> indexed = {"Application.RecentFiles.Item"};
+
   // Internal: used by the scripted objects.
   HRESULT invoke(const std::string& path, const std::wstring& member, WORD flags, DISPPARAMS* params,
                  VARIANT* result, EXCEPINFO* exception);

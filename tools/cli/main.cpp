@@ -54,22 +54,22 @@ fs::path programFolder(const char* argv0) {
 
 // Why the verse database cannot serve, or nothing when it opens and has its table.
 std::optional<std::string> databaseProblem(const fs::path& file) {
-  if (!fs::is_regular_file(file)) return "no verse database at " + file.string();
+  if (!fs::is_regular_file(file)) return "no verse database at " + toUtf8(file.u16string());
   try {
     VerseConnection db;
     db.open(file);
     db.verseRows(u"", 0);  // fails without t1 and its columns
   } catch (const DatabaseError& e) {
-    return "unreadable verse database " + file.string() + ": " + e.what();
+    return "unreadable verse database " + toUtf8(file.u16string()) + ": " + e.what();
   }
   return std::nullopt;
 }
 
 std::optional<std::string> settingsFolderProblem(const fs::path& folder) {
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return "no settings folder at " + folder.string();
+  if (!fs::is_directory(folder, ec)) return "no settings folder at " + toUtf8(folder.u16string());
   fs::directory_iterator listing(folder, ec);
-  if (ec) return "unreadable settings folder " + folder.string() + ": " + ec.message();
+  if (ec) return "unreadable settings folder " + toUtf8(folder.u16string()) + ": " + ec.message();
   return std::nullopt;
 }
 
@@ -244,7 +244,7 @@ int run(int argc, char** argv) {
   } else {
     settings = defaultSettingsFolder();
     if (settings.empty()) return usageFailure("no user folder for the settings: give --settings-dir");
-    if (!ensureSettingsFolder(settings)) return usageFailure("cannot create the settings folder " + settings.string());
+    if (!ensureSettingsFolder(settings)) return usageFailure("cannot create the settings folder " + toUtf8(settings.u16string()));
   }
   if (auto problem = settingsFolderProblem(settings)) return usageFailure(*problem);
 

@@ -42,18 +42,30 @@ Variant fontValue(const FontValue& value) {
   return Variant::i4(std::get<int>(value));
 }
 
+// A new Word process: Word registers its automation class for a single use, so each
+// creation starts one of its own.
+Dispatch createWord() {
+  CLSID clsid;
+  if (FAILED(CLSIDFromProgID(kProgId, &clsid))) throw WordError(kWordGone, "Word is not installed");
+  IDispatch* app = nullptr;
+  const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void**>(&app));
+  if (FAILED(hr) || !app) throw WordError(kWordGone, "Word cannot be started");
+  return Dispatch(app);
+}
+
 // Word's value for "not set" on a list level's font.
 constexpr long kUndefined = 9999999;
 
 }  // namespace
 
-ComWordSession::ComWordSession() : attachOnUse_(true), thread_(GetCurrentThreadId()) {
+ComWordSession::ComWordSession() : start_(createWord), attachOnUse_(true), thread_(GetCurrentThreadId()) {
   const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   comEntered_ = SUCCEEDED(hr);  // S_FALSE too: this thread was in the apartment already
 }
 
-ComWordSession::ComWordSession(IDispatch* application) : ComWordSession() {
+ComWordSession::ComWordSession(IDispatch* application, Starter start) : ComWordSession() {
   attachOnUse_ = false;
+  start_ = std::move(start);
   if (application) application->AddRef();
   application_ = Dispatch(application);
 }

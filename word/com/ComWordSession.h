@@ -6,6 +6,7 @@
 // WordError with Word's own error number (5941 a missing style, 462 Word gone).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "word/WordSession.h"
@@ -15,10 +16,14 @@ namespace zeloran::com {
 
 class ComWordSession : public WordSession {
  public:
+  // Starts a Word of its own, a new process each time (CreateObject("Word.Application")).
+  using Starter = std::function<Dispatch()>;
+
   // Attaches to the running Word on first use, and again after Word was restarted.
   ComWordSession();
-  // Over a given application object (Word's, or a scripted stand-in).
-  explicit ComWordSession(IDispatch* application);
+  // Over a given application object (Word's, or a scripted stand-in); `start` stands in for
+  // starting a new Word (none given: a new Word cannot be started).
+  explicit ComWordSession(IDispatch* application, Starter start = {});
   ~ComWordSession() override;
   ComWordSession(const ComWordSession&) = delete;
   ComWordSession& operator=(const ComWordSession&) = delete;
@@ -32,6 +37,15 @@ class ComWordSession : public WordSession {
   void switchKeyboardToArabic() override;
   void activate() override;
   Text windowTitleMarker() const override { return u"Word"; }
+
+  // Each way to a document starts a Word of its own, made visible, which the session keeps
+  // as its Word; a Word started for a document that then failed is quit again.
+  void newDocument() override;
+  void newDocumentFromTemplate(const std::filesystem::path& file) override;
+  void openDocument(const std::filesystem::path& file) override;
+  // Read from a hidden Word started for it and quit afterwards.
+  std::vector<RecentFile> recentFiles() override;
+  void showApplication() override;
 
   void setSelectionStyle(const Text& styleName) override;
   void setFontNameBi(const Text& family) override;
@@ -72,8 +86,12 @@ class ComWordSession : public WordSession {
   void move(const wchar_t* member, MoveUnit unit, int count, bool extend);
   void setNoteOptions(const Dispatch& options, const NoteOptions& values);
   void checkThread() const;
+  Dispatch startWord(bool visible);
+  // Runs `step` on a newly started Word; the session keeps that Word when the step succeeds.
+  void adoptAfter(Dispatch started, const std::function<void(const Dispatch&)>& step);
 
   Dispatch application_;
+  Starter start_;
   bool attachOnUse_;
   bool comEntered_ = false;
   unsigned long thread_;

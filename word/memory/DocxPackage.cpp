@@ -15,8 +15,9 @@ namespace {
 std::filesystem::path temporaryBeside(const std::filesystem::path& file) {
   static std::atomic<unsigned> counter{0};
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::string name = "." + file.filename().string() + "." + std::to_string(stamp) + "-" +
-                     std::to_string(counter++) + ".tmp";
+  // Built in UTF-16: a narrow name would pass through the ANSI code page on Windows.
+  const Text name = u"." + file.filename().u16string() + u"." + fromUtf8(std::to_string(stamp)) + u"-" +
+                    fromUtf8(std::to_string(counter++)) + u".tmp";
   return file.parent_path() / name;
 }
 
@@ -33,7 +34,7 @@ void writePackage(const std::filesystem::path& path, const std::vector<docx::Par
     zip_error_init_with_code(&details, error);
     std::string message = zip_error_strerror(&details);
     zip_error_fini(&details);
-    throw std::runtime_error("Cannot create " + path.string() + ": " + message);
+    throw std::runtime_error("Cannot create " + toUtf8(path.u16string()) + ": " + message);
   }
   for (const docx::Part& part : parts) {
     // The parts outlive zip_close, which reads them.
@@ -48,7 +49,7 @@ void writePackage(const std::filesystem::path& path, const std::vector<docx::Par
   if (zip_close(zip) != 0) {
     std::string message = zip_strerror(zip);
     zip_discard(zip);
-    throw std::runtime_error("Cannot write " + path.string() + ": " + message);
+    throw std::runtime_error("Cannot write " + toUtf8(path.u16string()) + ": " + message);
   }
 }
 

@@ -31,7 +31,7 @@ void MemoryDocument::newDocumentFromTemplate(const std::filesystem::path& file) 
   checkApplication();
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
-    throw WordError(kWordOtherFailure, "The template cannot be found: " + file.string());
+    throw WordError(kWordOtherFailure, "The template cannot be found: " + toUtf8(file.u16string()));
   newDocument();
   app_->templateFile = file;
 }
@@ -40,7 +40,7 @@ void MemoryDocument::openDocument(const std::filesystem::path& file) {
   checkApplication();
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
-    throw WordError(kWordOtherFailure, "The file cannot be found: " + file.string());
+    throw WordError(kWordOtherFailure, "The file cannot be found: " + toUtf8(file.u16string()));
   newDocument();
   app_->documentFile = file;
   std::vector<RecentFile>& recent = app_->recent;
