@@ -2,6 +2,7 @@
 // Word's object model with the names, arguments, argument types and order Word expects, and
 // the errors Word raises reach the engine with Word's numbers.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <functional>
 
@@ -204,6 +205,25 @@ TEST_F(Fixture, ParagraphFormatOfTheNumberedParagraph) {
         p + "LineSpacingRule = I4 0", p + "Alignment = I4 0", p + "WidowControl = I4 -1", p + "Hyphenation = I4 -1",
         p + "KeepWithNext = I4 0", p + "OutlineLevel = I4 10", p + "MirrorIndents = I4 0", p + "ReadingOrder = I4 1"})
     EXPECT_TRUE(has(line)) << line;
+}
+
+// Word's window is found by the active window's caption: Word's title adds its own name after
+// the document's; another window of a similar name is left where it is.
+TEST_F(Fixture, ActivateBringsTheWindowTitledWithTheCaptionToTheFront) {
+  auto window = [](const wchar_t* title) {
+    return CreateWindowExW(0, L"STATIC", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  };
+  HWND word = window(L"\u0628\u062D\u062B.docx - Word");  // بحث.docx - Word
+  HWND other = window(L"\u0628\u062D\u062B - Word");
+  ASSERT_TRUE(word && other);
+  SetForegroundWindow(other);
+  ASSERT_EQ(GetForegroundWindow(), other);
+  this->word.setValue("Application.ActiveWindow.Caption", u"بحث.docx");
+  session.activate();
+  EXPECT_EQ(GetForegroundWindow(), word);
+  DestroyWindow(word);
+  DestroyWindow(other);
 }
 
 // Word's error numbers reach the engine as Word raised them.
