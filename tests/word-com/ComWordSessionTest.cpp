@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <thread>
 
 #include "word-com/ScriptedWord.h"
 #include "word/com/ComWordSession.h"
@@ -224,6 +225,25 @@ TEST_F(Fixture, ActivateBringsTheWindowTitledWithTheCaptionToTheFront) {
   EXPECT_EQ(GetForegroundWindow(), word);
   DestroyWindow(word);
   DestroyWindow(other);
+}
+
+// COM objects of the interface thread's apartment are not to be used from another thread:
+// such a call is refused before it reaches Word.
+TEST_F(Fixture, ACallFromAnotherThreadIsRefusedBeforeItReachesWord) {
+  word.takeCalls();
+  int number = 0;
+  std::thread other([&] {
+    try {
+      session.typeText(u"x");
+    } catch (const WordError& e) {
+      number = e.number();
+    }
+  });
+  other.join();
+  EXPECT_EQ(number, kWordOtherFailure);
+  EXPECT_TRUE(word.calls.empty());
+  session.typeText(u"x");
+  EXPECT_FALSE(word.calls.empty());
 }
 
 // Word's error numbers reach the engine as Word raised them.
