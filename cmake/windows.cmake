@@ -1,5 +1,6 @@
 # The Windows build (included from CMakeLists.txt when cross-compiling with mingw-w64): the
-# Windows services, Word over COM, the command line and the tests that need nothing of Linux.
+# Windows services, Word over COM, the command line, the tests that need nothing of Linux and,
+# with a Qt 6 for Windows, the desktop program.
 # scripts/windows.sh builds it and runs the tests under wine.
 
 # The Windows services (platform/windows/) behind the engine's ports.
@@ -21,6 +22,15 @@ add_executable(zeloran-cli ${CLI_SOURCES})
 target_link_libraries(zeloran-cli PRIVATE zeloran_memdoc zeloran_platform_windows)
 if(TARGET zeloran_word_com)
   target_link_libraries(zeloran-cli PRIVATE zeloran_word_com)
+endif()
+
+# The Qt desktop program zeloran.exe, when a Qt 6 for Windows is found (CMAKE_PREFIX_PATH,
+# README): the same windows and start-up as on Linux, over Word and the Windows services.
+find_package(Qt6 QUIET COMPONENTS Widgets Svg)
+if(Qt6_FOUND AND TARGET zeloran_word_com)
+  include(${CMAKE_SOURCE_DIR}/cmake/desktop.cmake)
+else()
+  message(STATUS "No Qt 6 for Windows found (CMAKE_PREFIX_PATH): the desktop program zeloran.exe is not built")
 endif()
 
 # The tests run under wine, whose drive Z: is the Linux root: the verse database is the one the

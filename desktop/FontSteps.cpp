@@ -1,21 +1,35 @@
 #include "desktop/FontSteps.h"
 
 #include <QFontDatabase>
-#include <QString>
 
 #include "app/Engine.h"
 #include "app/PageFonts.h"
-#include "platform/linux/LoginFonts.h"
+#include "app/Ports.h"
+#include "platform/qt/QtText.h"
 #include "windows/QuranFontInstallerWindow.h"
 
 namespace zeloran::desktop {
+namespace {
 
-bool fontSteps(Engine& engine, LoginFonts& fonts, const std::filesystem::path& programFolder) {
-  // The toolkit keeps a font list of its own: each registered file joins it.
-  fonts.onRegistered = [](const std::filesystem::path& file) {
-    QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
-  };
-  fonts.forgetEarlierLogins();
+// The toolkit keeps a font list of its own: each file the system takes joins it too.
+class ToolkitFonts : public FontRegistry {
+ public:
+  explicit ToolkitFonts(FontRegistry& system) : system_(system) {}
+  bool registerFile(const std::filesystem::path& file) override {
+    if (!system_.registerFile(file)) return false;
+    QFontDatabase::addApplicationFont(pathToQString(file));
+    return true;
+  }
+  void publish() override { system_.publish(); }
+
+ private:
+  FontRegistry& system_;
+};
+
+}  // namespace
+
+bool fontSteps(Engine& engine, FontRegistry& system, const std::filesystem::path& programFolder) {
+  ToolkitFonts fonts(system);
   registerProgramFonts(fonts, programFolder / "fonts");
   const std::filesystem::path handFonts = programFolder / "HandFonts";
   if (!pageFontsMissing(engine, handFonts)) return true;

@@ -1,6 +1,5 @@
-// The font steps of the start-up: registrations of an earlier login removed, the program's
-// own fonts registered, the page fonts checked and, when missing, installed with the
-// installer window showing the count.
+// The font steps of the start-up: the program's own fonts registered, the page fonts checked
+// and, when missing, installed with the installer window showing the count.
 #pragma once
 
 #include <filesystem>
@@ -8,12 +7,14 @@
 namespace zeloran {
 
 class Engine;
-class LoginFonts;
+class FontRegistry;
 
 namespace desktop {
 
-// False when the program is to end: the installer found the word processor with a document.
-bool fontSteps(Engine& engine, LoginFonts& fonts, const std::filesystem::path& programFolder);
+// `fonts` registers with the system (the login's fonts on Linux, the session's on Windows);
+// each file it takes also joins the toolkit's own font list. False when the program is to
+// end: the installer found the word processor with a document.
+bool fontSteps(Engine& engine, FontRegistry& fonts, const std::filesystem::path& programFolder);
 
 }  // namespace desktop
 }  // namespace zeloran

@@ -1,11 +1,11 @@
-// The desktop program: the start-up order with the writer's office as the word processor, the
-// toolbar shown by the start-work action, the copy-tracking loop ticking every 500 ms and at
-// once on every copy. Options are for scripts and tests only.
+// The desktop program: the start-up order with the platform's word processor (the writer's
+// office on Linux, Word on Windows), the toolbar shown by the start-work action, the
+// copy-tracking loop ticking every 500 ms and at once on every copy. Options are for scripts
+// and tests only.
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -14,10 +14,8 @@
 #include "app/TafseerModel.h"
 #include "app/SettingsFolder.h"
 #include "desktop/FontSteps.h"
-#include "desktop/OfficeTracking.h"
+#include "desktop/PlatformServices.h"
 #include "desktop/StartUp.h"
-#include "platform/linux/FontconfigCatalogue.h"
-#include "platform/linux/LoginFonts.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
@@ -26,8 +24,6 @@
 #include "windows/RecentFilesWindow.h"
 #include "windows/TafseerWindow.h"
 #include "windows/TopBarWindow.h"
-#include "word/Writer.h"
-#include "word/writer/WriterSession.h"
 
 namespace fs = std::filesystem;
 using namespace zeloran;
@@ -39,12 +35,16 @@ struct Options {
   std::string officePipe;  // empty: the user's own pipe
 };
 
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const bool hasValue = i + 1 < argc;
-    if (!std::strcmp(argv[i], "--settings-dir") && hasValue) o.settings = argv[++i];
-    else if (!std::strcmp(argv[i], "--db") && hasValue) o.database = argv[++i];
-    else if (!std::strcmp(argv[i], "--office-pipe") && hasValue) o.officePipe = argv[++i];
+// A path from UTF-8 (the arguments on every platform): a narrow text would be read in the
+// ANSI code page on Windows.
+fs::path utf8Path(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+bool parse(const std::vector<std::string>& args, Options& o) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--settings-dir" && hasValue) o.settings = utf8Path(args[++i]);
+    else if (args[i] == "--db" && hasValue) o.database = utf8Path(args[++i]);
+    else if (args[i] == "--office-pipe" && hasValue && desktop::takesOfficePipe()) o.officePipe = args[++i];
     else return false;
   }
   return true;
@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setLayoutDirection(Qt::RightToLeft);
   Options o;
-  if (!parse(argc, argv, o)) {
-    std::cerr << "usage: zeloran [--settings-dir DIR] [--office-pipe NAME] [--db FILE]\n";
+  if (!parse(desktop::programArguments(argc, argv), o)) {
+    std::cerr << "usage: zeloran [--settings-dir DIR]" << (desktop::takesOfficePipe() ? " [--office-pipe NAME]" : "")
+              << " [--db FILE]\n";
     return 2;
   }
-  if (o.database.empty()) o.database = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "data" / "MizanorTextAndHand.db";
   if (o.settings.empty()) o.settings = defaultSettingsFolder();
 
   QtPlainMessageBox plainBox;
@@ -69,19 +69,16 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The writer's office on this user's pipe: a running office is asked to listen there, but
-  // none is started behind the writer's back.
-  WriterSession word(WriterOptions{o.officePipe, true, false});
-  desktop::OfficeTracking tracking(app, o.officePipe, word.windowTitleMarker());
-  FontconfigCatalogue fonts;
+  desktop::PlatformServices platform(app, o.officePipe);
+  if (o.database.empty()) o.database = platform.programFolder() / "data" / "MizanorTextAndHand.db";
   QtUrlOpener urls;
   QtTopmost topmost;
   QtMessageBoxView messageBox(&urls, &topmost);
   Ports ports;
-  ports.word = &word;
-  ports.clipboard = &tracking.clipboard();
-  ports.foreground = &tracking.foreground();
-  ports.fonts = &fonts;
+  ports.word = &platform.word();
+  ports.clipboard = &platform.clipboard();
+  ports.foreground = &platform.foreground();
+  ports.fonts = &platform.fonts();
   ports.messageBox = &messageBox;
   ports.plainBox = &plainBox;
   ports.urls = &urls;
@@ -91,8 +88,7 @@ int main(int argc, char** argv) {
   engine.ports.windows = &windows;
 
   // The start-up's font steps: the program's own fonts, then the page fonts.
-  LoginFonts loginFonts;
-  if (!desktop::fontSteps(engine, loginFonts, QCoreApplication::applicationDirPath().toStdString())) return 1;
+  if (!desktop::fontSteps(engine, platform.startUpFonts(), platform.programFolder())) return 1;
 
   TopBarWindow& bar = windows.topBar();
   bar.onQuit = [] { QCoreApplication::exit(0); };
@@ -103,23 +99,13 @@ int main(int argc, char** argv) {
   QTimer timer2;
   timer2.setInterval(500);
   QObject::connect(&timer2, &QTimer::timeout, [&] {
-    tracking.keepUp();
+    platform.keepUp();
     tick();
   });
   timer2.start();
-  tracking.onCopied = tick;
-  tracking.onGone = [&] {
-    // The session lets go of the office that went away, so that the next copy reaches the
-    // next office on the pipe.
-    engine.CheckWordReady();
-    writer::Recovery message = writer::verseRecovery({}, false);
-    engine.ShowMessageBox(message.goneTitle, message.goneText, 1, 0);
-  };
+  platform.track(engine, tick);
 
-  // The start window makes or opens documents through an instance of its own, which may
-  // start the writer's office: the writer asked for a document.
-  WriterSession starter(WriterOptions{o.officePipe, true, true});
-  StartWindow start(engine, o.database.parent_path(), &starter);
+  StartWindow start(engine, o.database.parent_path(), platform.documents());
   RecentFilesWindow startWindow(start, &topmost);
   topmost.registerWindow(WindowName::RecentFiles, &startWindow);
   startWindow.onQuit = [] { QCoreApplication::exit(0); };
@@ -151,7 +137,7 @@ int main(int argc, char** argv) {
   bar.setContextMenuPolicy(Qt::ActionsContextMenu);
 
   // Listening before the toolbar shows: a copy made the moment it appears is taken up.
-  tracking.attach();
+  platform.listen();
   desktop::startUp(engine, windows, &start);  // without a document the start window stays
   const int status = app.exec();
   delete tafseer.data();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build, checked on Linux: cross-compiles the engine, the Windows services, Word
 # over COM, the command line zeloran-cli.exe and the engine's tests with mingw-w64 into
-# build-windows/, then runs every test program under wine in a wine prefix of its own.
+# build-windows/ (and the desktop program zeloran.exe when CMAKE_PREFIX_PATH names a Qt for
+# Windows; else its Windows start-up gets a syntax check), then runs every test program under
+# wine in a wine prefix of its own.
 # Needs the Linux build's verse database (build/data), which it builds when missing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -80,12 +82,33 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$(dirname "$here")"
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+# ZELORAN_QT_WINDOWS: a Qt 6 for Windows (its MinGW 64-bit kit, README) builds the desktop
+# program too; its moc and rcc are this machine's, of the same Qt version.
+qt_windows=()
+if [ -n "${ZELORAN_QT_WINDOWS:-}" ]; then
+  qt_windows=(-DCMAKE_PREFIX_PATH="$ZELORAN_QT_WINDOWS" -DQT_HOST_PATH=/usr
+              -DQT_HOST_PATH_CMAKE_DIR="$(pkg-config --variable=libdir Qt6Core)/cmake")
+fi
+cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${qt_windows[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" \
   -DZELORAN_WINDOWS_DEPS="$deps" -DZELORAN_VERSE_DB="$verse_db" >/dev/null
 cmake --build "$out" -j"$jobs"
 built=$(date +%s)
 echo "windows: built in $((built - started)) s" >&2
+
+# Without a Qt for Windows the desktop program zeloran.exe is not built (cmake/windows.cmake).
+# Its Windows start-up (desktop/) is then at least checked with this compiler for syntax and
+# types against this machine's Qt 6 headers: a check, not a build (nothing is linked or run,
+# and the headers are Linux's Qt, not a Windows one).
+if [ ! -f "$out/zeloran.exe" ]; then
+  qt="$(pkg-config --variable=includedir Qt6Core)"
+  check=(x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wno-unused-parameter -Werror
+         -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$here")
+  for module in "" QtCore QtGui QtWidgets QtSvg; do check+=(-isystem "$qt/$module"); done
+  printf '%s\n' "$here"/desktop/{main,StartUp,FontSteps,WindowsServices}.cpp |
+    xargs -P "$jobs" -I{} "${check[@]}" {}
+  echo "windows: zeloran.exe not built (no Qt for Windows); desktop/ passed a syntax check against Qt's headers in $(($(date +%s) - built)) s" >&2
+fi
 
 [ "${1:-}" = "--build-only" ] && exit 0
 

@@ -91,7 +91,7 @@ void RecentFilesWindow::refresh() {
     rows_[i]->setVisible(shown);
     if (!shown) continue;
     rows_[i]->setText(toQString(m_.rows[i]));
-    rows_[i]->setToolTip(QString::fromStdString(m_.List1[i].string()));
+    rows_[i]->setToolTip(pathToQString(m_.List1[i]));
     rows_[i]->setGeometry(pxRect(StartWindow::kRowLeft, m_.rowTops[i], StartWindow::kRowWidth, StartWindow::kRowHeight));
   }
 

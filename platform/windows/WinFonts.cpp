@@ -58,6 +58,14 @@ Text familyFromNameTable(const std::string& data) {
   return best;
 }
 
+bool addFontForSession(const std::filesystem::path& file) {
+  return AddFontResourceExW(file.lexically_normal().make_preferred().wstring().c_str(), 0, nullptr) != 0;
+}
+
+void announceFontChange() {
+  SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, 1000, nullptr);
+}
+
 }  // namespace
 
 std::set<Text> installedFontFamilies() {
@@ -77,11 +85,20 @@ bool WinFontCatalogue::isInstalled(const Text& family) {
   return false;
 }
 
+std::vector<Text> WinFontCatalogue::families() {
+  const std::set<Text> installed = installedFontFamilies();
+  return {installed.begin(), installed.end()};
+}
+
 bool registerFontFile(const std::filesystem::path& file) {
-  if (AddFontResourceExW(file.lexically_normal().make_preferred().wstring().c_str(), 0, nullptr) == 0) return false;
-  SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, 1000, nullptr);
+  if (!addFontForSession(file)) return false;
+  announceFontChange();
   return true;
 }
+
+bool WinSessionFonts::registerFile(const std::filesystem::path& file) { return addFontForSession(file); }
+
+void WinSessionFonts::publish() { announceFontChange(); }
 
 bool unregisterFontFile(const std::filesystem::path& file) {
   return RemoveFontResourceExW(file.lexically_normal().make_preferred().wstring().c_str(), 0, nullptr) != 0;

@@ -12,6 +12,7 @@ namespace zeloran::win {
 class WinFontCatalogue : public FontCatalogue {
  public:
   bool isInstalled(const Text& family) override;  // letter case aside
+  std::vector<Text> families() override;           // for the font chooser
 };
 
 // Every font family of the screen, as GDI enumerates them.
@@ -21,6 +22,14 @@ std::set<Text> installedFontFamilies();
 // the font too; then every window hears of the change. False when the file is no font.
 bool registerFontFile(const std::filesystem::path& file);
 bool unregisterFontFile(const std::filesystem::path& file);
+
+// Font files registered for the session until the user signs out; every window hears of a
+// batch once, when it is published (the page fonts are some hundreds of files).
+class WinSessionFonts : public FontRegistry {
+ public:
+  bool registerFile(const std::filesystem::path& file) override;
+  void publish() override;
+};
 
 // The family name of the first font in the file (read from the font's own name table),
 // empty when it is no font.

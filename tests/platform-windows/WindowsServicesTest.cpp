@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -135,6 +136,25 @@ TEST(WinFontsTest, FaceNameOfAFontFileAndNoneOfAnotherFile) {
   EXPECT_EQ(win::fontFaceName(notAFont), u"");
   EXPECT_FALSE(win::registerFontFile(notAFont));
   EXPECT_TRUE(win::registerFontFile(amiri));
+  win::unregisterFontFile(amiri);
+}
+
+// The desktop program's start-up registers its fonts as a batch, announced once; the font
+// chooser then lists the family.
+TEST(WinFontsTest, TheSessionRegistryTakesFontFilesOnlyAndTheChooserListsThem) {
+  const std::filesystem::path amiri = "Z:/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf";
+  ASSERT_TRUE(std::filesystem::exists(amiri)) << "fonts-hosny-amiri is installed by the set-up";
+  TempFolder folder;
+  const auto notAFont = folder.path() / "broken.ttf";
+  std::ofstream(notAFont) << "not a font";
+  win::WinSessionFonts fonts;
+  EXPECT_FALSE(fonts.registerFile(notAFont));
+  EXPECT_TRUE(fonts.registerFile(amiri));
+  fonts.publish();
+  win::WinFontCatalogue catalogue;
+  const std::vector<Text> listed = catalogue.families();
+  EXPECT_NE(std::find(listed.begin(), listed.end(), Text(u"Amiri")), listed.end());
+  EXPECT_TRUE(catalogue.isInstalled(u"amiri"));
   win::unregisterFontFile(amiri);
 }
 

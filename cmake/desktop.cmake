@@ -1,0 +1,32 @@
+# The Qt desktop program, the same on Linux and on Windows (included once Qt 6 is found): the
+# Qt services (platform/qt/), the windows (windows/), each a thin view over an engine model,
+# and the program (desktop/), whose platform services are the one seam between the two.
+file(GLOB PLATFORM_QT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/qt/*.cpp)
+add_library(zeloran_platform_qt STATIC ${PLATFORM_QT_SOURCES})
+target_link_libraries(zeloran_platform_qt PUBLIC zeloran_engine Qt6::Widgets)
+file(GLOB WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/*.cpp ${CMAKE_SOURCE_DIR}/windows/*.h)
+add_library(zeloran_windows STATIC ${WINDOWS_SOURCES} ${CMAKE_SOURCE_DIR}/windows/artwork.qrc)
+set_target_properties(zeloran_windows PROPERTIES AUTOMOC ON AUTORCC ON)
+target_compile_definitions(zeloran_windows PRIVATE
+  ZELORAN_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  ZELORAN_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  ZELORAN_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+target_link_libraries(zeloran_windows PUBLIC zeloran_platform_qt Qt6::Widgets Qt6::Svg)
+
+# The start-up shared by both, and the platform's services: on Linux the writer's office over
+# UNO (its clipboard listener, fontconfig, the login's fonts); on Windows Word over COM and
+# the Windows services.
+set(DESKTOP_LINUX_SOURCES ${CMAKE_SOURCE_DIR}/desktop/LinuxServices.cpp ${CMAKE_SOURCE_DIR}/desktop/OfficeTracking.cpp)
+set(DESKTOP_WINDOWS_SOURCES ${CMAKE_SOURCE_DIR}/desktop/WindowsServices.cpp)
+file(GLOB DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/desktop/*.cpp)
+list(REMOVE_ITEM DESKTOP_SOURCES ${CMAKE_SOURCE_DIR}/desktop/main.cpp ${DESKTOP_LINUX_SOURCES} ${DESKTOP_WINDOWS_SOURCES})
+if(WIN32)
+  add_library(zeloran_desktop STATIC ${DESKTOP_SOURCES} ${DESKTOP_WINDOWS_SOURCES})
+  target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_word_com zeloran_platform_windows)
+else()
+  add_library(zeloran_desktop STATIC ${DESKTOP_SOURCES} ${DESKTOP_LINUX_SOURCES})
+  target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_office_watch zeloran_linux_fonts)
+endif()
+# WIN32: a GUI program on Windows (no console window); ignored elsewhere.
+add_executable(zeloran WIN32 ${CMAKE_SOURCE_DIR}/desktop/main.cpp)
+target_link_libraries(zeloran PRIVATE zeloran_desktop)

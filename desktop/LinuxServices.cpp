@@ -1,0 +1,71 @@
+// The desktop program's platform on Linux: the writer's office (LibreOffice over UNO) as the
+// word processor, copies and the window in front through the office itself, the installed
+// fonts through fontconfig, the program's fonts registered for the login.
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "app/Engine.h"
+#include "desktop/OfficeTracking.h"
+#include "desktop/PlatformServices.h"
+#include "platform/linux/FontconfigCatalogue.h"
+#include "platform/linux/LoginFonts.h"
+#include "word/Writer.h"
+#include "word/writer/WriterSession.h"
+
+namespace zeloran::desktop {
+
+std::vector<std::string> programArguments(int argc, char** argv) { return {argv + std::min(argc, 1), argv + argc}; }
+
+bool takesOfficePipe() { return true; }
+
+struct PlatformServices::Parts {
+  Parts(QObject& receiver, const std::string& pipe)
+      // The office on this user's pipe: a running office is asked to listen there, but none
+      // is started behind the writer's back.
+      : word(WriterOptions{pipe, true, false}),
+        tracking(receiver, pipe, word.windowTitleMarker()),
+        // The start window makes or opens documents through an instance of its own, which
+        // may start the office: the writer asked for a document.
+        documents(WriterOptions{pipe, true, true}) {}
+
+  WriterSession word;
+  OfficeTracking tracking;
+  WriterSession documents;
+  FontconfigCatalogue fonts;
+  LoginFonts loginFonts;
+};
+
+PlatformServices::PlatformServices(QObject& receiver, const std::string& officePipe)
+    : parts_(std::make_unique<Parts>(receiver, officePipe)) {}
+PlatformServices::~PlatformServices() = default;
+
+WordSession& PlatformServices::word() { return parts_->word; }
+WordSession* PlatformServices::documents() { return &parts_->documents; }
+Clipboard& PlatformServices::clipboard() { return parts_->tracking.clipboard(); }
+ForegroundWindow& PlatformServices::foreground() { return parts_->tracking.foreground(); }
+FontCatalogue& PlatformServices::fonts() { return parts_->fonts; }
+
+FontRegistry& PlatformServices::startUpFonts() {
+  parts_->loginFonts.forgetEarlierLogins();
+  return parts_->loginFonts;
+}
+
+std::filesystem::path PlatformServices::programFolder() const {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void PlatformServices::track(Engine& engine, std::function<void()> tick) {
+  parts_->tracking.onCopied = std::move(tick);
+  parts_->tracking.onGone = [&engine] {
+    // The session lets go of the office that went away, so that the next copy reaches the
+    // next office on the pipe.
+    engine.CheckWordReady();
+    writer::Recovery message = writer::verseRecovery({}, false);
+    engine.ShowMessageBox(message.goneTitle, message.goneText, 1, 0);
+  };
+}
+
+void PlatformServices::keepUp() { parts_->tracking.keepUp(); }
+void PlatformServices::listen() { parts_->tracking.attach(); }
+
+}  // namespace zeloran::desktop

@@ -1,0 +1,64 @@
+// What the desktop program takes from its platform, behind one small seam so that the one
+// start-up in main.cpp serves both: the word processor, the clipboard and the window in front
+// with their copy tracking, the installed fonts and the font registration, the program's
+// folder and its arguments. LinuxServices.cpp (the writer's office over UNO, its clipboard
+// listener, fontconfig and the login's fonts) and WindowsServices.cpp (Word over COM, the
+// Windows clipboard's change notification, GDI fonts) each make them; the build takes the
+// platform's own.
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Ports.h"
+
+namespace zeloran {
+
+class Engine;
+class WordSession;
+
+namespace desktop {
+
+// The command line as UTF-8 texts, without the program's name.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+// True where the writer's office is the word processor: "--office-pipe NAME" names its pipe.
+bool takesOfficePipe();
+
+class PlatformServices {
+ public:
+  // `receiver` lives on the interface thread: copy notifications are handed to it.
+  // `officePipe`: the writer's office pipe (empty: the user's own); not used with Word.
+  PlatformServices(QObject& receiver, const std::string& officePipe);
+  ~PlatformServices();
+  PlatformServices(const PlatformServices&) = delete;
+  PlatformServices& operator=(const PlatformServices&) = delete;
+
+  WordSession& word();  // the engine's word processor
+  // The start window's session for making and opening documents; nullptr: the engine's own.
+  WordSession* documents();
+  Clipboard& clipboard();
+  ForegroundWindow& foreground();
+  FontCatalogue& fonts();
+  // The registry for the start-up's font steps, registrations of an earlier login forgotten.
+  FontRegistry& startUpFonts();
+  std::filesystem::path programFolder() const;
+
+  // Copy tracking: `tick` runs at once (from the event loop) after each copy; keepUp() runs
+  // on every timer tick; listen() before the toolbar shows, so that a copy made the moment
+  // it appears is taken up.
+  void track(Engine& engine, std::function<void()> tick);
+  void keepUp();
+  void listen();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace desktop
+}  // namespace zeloran
