@@ -20,10 +20,7 @@ void quit(const Dispatch& word) {
   }
 }
 
-Variant pathValue(const std::filesystem::path& file) {
-  const std::wstring native = file.wstring();
-  return Variant::text(Text(native.begin(), native.end()));
-}
+Variant pathValue(const std::filesystem::path& file) { return Variant::text(file.u16string()); }
 
 }  // namespace
 
@@ -80,7 +77,7 @@ std::vector<RecentFile> ComWordSession::recentFiles() {
       Text name = entry.get(L"Name").asText();
       // The entry's folder, a backslash, its name.
       const Text full = folder + u"\\" + name;
-      files.push_back(RecentFile{std::filesystem::path(std::wstring(full.begin(), full.end())), std::move(name)});
+      files.push_back(RecentFile{std::filesystem::path(full), std::move(name)});
     }
   } catch (const WordError&) {
     quit(word);

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/windows/WideText.h"
+
 namespace zeloran::com {
 namespace {
 
@@ -143,7 +145,7 @@ void ComWordSession::switchKeyboardToArabic() { application().call(L"Keyboard", 
 
 void ComWordSession::activate() {
   const Text caption = application().object(L"ActiveWindow").get(L"Caption").asText();
-  const std::wstring wanted(caption.begin(), caption.end());
+  const std::wstring wanted = win::wide(caption);
   // The top-level window titled with the caption; Word may add its own name after it.
   struct Search {
     std::wstring wanted;
