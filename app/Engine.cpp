@@ -1,12 +1,15 @@
 #include "app/Engine.h"
 
 #include "app/SettingsFolder.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 
 Engine::Engine(Ports p, EnginePaths pa) : ports(p), paths(std::move(pa)), styles(*this), main(*this) {
   state.SettingsFolder = settingsFolderText(paths.settingsFolder);
 }
+
+Text Engine::processorName() const { return ports.word ? ports.word->processorName() : Text(u"الوورد"); }
 
 bool Engine::CheckWordReady() {
   try {

@@ -44,6 +44,8 @@ class Engine {
   MainForm main;
 
   WordSession& word() { return *ports.word; }
+  // The word processor's name in the program's messages ("الوورد" without one).
+  Text processorName() const;
 
   // The Word check: WordReady := Word reachable with an active document and window.
   bool CheckWordReady();

@@ -19,6 +19,10 @@ class MainForm {
 
   Text Text1;         // the command text being processed
   Text OldClipBoard;  // the clipboard text last taken up by the loop
+  uint64_t LastCopy = 0;  // the clipboard's copy count when the loop last took a copy
+  // Counts the commands whose action ran to its end (a verse, a block, a part written): how
+  // a caller that cannot read the document back tells a handled command.
+  uint64_t CommandsHandled = 0;
   std::vector<Text> LSorah;  // result rows "sura^verse^Imla"
   int LSorahSelected = -1;
   Text NormalisedText;
@@ -70,7 +74,7 @@ class MainForm {
   void StartIt();      // the start-work action
 
  private:
-  void emptyClipboard();
+  void forgetCopy();  // the copy taken up is done with
 
   Engine& e_;
   std::vector<Text> suraNames_;  // read once: the database never changes while running

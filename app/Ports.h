@@ -17,12 +17,14 @@ class ClipboardBusy : public std::runtime_error {
   ClipboardBusy() : std::runtime_error("the clipboard is held by another program") {}
 };
 
+// The writer's clipboard, read only: the program never writes it, so whatever the writer
+// copied (formatting included) is theirs to paste. A copy is an event: copyCount() changes
+// with every copy, the same text copied twice included, so the loop takes each copy once.
 class Clipboard {
  public:
   virtual ~Clipboard() = default;
-  virtual Text readText() = 0;                 // empty when there is no text; may throw ClipboardBusy
-  virtual void writeText(const Text& text) = 0;  // may throw ClipboardBusy
-  virtual void empty() = 0;                      // may throw ClipboardBusy
+  virtual Text readText() = 0;        // the latest copy's text, empty when none; may throw ClipboardBusy
+  virtual uint64_t copyCount() = 0;   // changes with every copy; may throw ClipboardBusy
 };
 
 class ForegroundWindow {

@@ -59,13 +59,6 @@ bool PreviewModel::showVerse() {
   m.LSorahSelected = 0;
   item_ = 0;
   s.SelectedRowIndex = 1;
-  // A lone carriage return is a handled text: the loop takes nothing up from it.
-  if (e_.ports.clipboard) {
-    try {
-      e_.ports.clipboard->writeText(u"\r");
-    } catch (const ClipboardBusy&) {
-    }
-  }
   s.FetchOnly = false;
   e_.topBar.Check_ManualSearch = false;
   return true;

@@ -6,7 +6,8 @@
 
 namespace zeloran {
 
-enum class Indicator { Blank, On, Off };
+// Offline: the word processor cannot be reached or does not answer; tracking waits for it.
+enum class Indicator { Blank, On, Off, Offline };
 
 struct TopBar {
   // Mode flags (hidden check boxes).

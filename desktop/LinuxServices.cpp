@@ -20,9 +20,9 @@ bool takesOfficePipe() { return true; }
 
 struct PlatformServices::Parts {
   Parts(QObject& receiver, const std::string& pipe)
-      // The office on this user's pipe: a running office is asked to listen there, but none
-      // is started behind the writer's back.
-      : word(WriterOptions{pipe, true, false}),
+      // The office on this user's pipe. None is started behind the writer's back, and the
+      // tracking's watching thread (not the interface thread) asks a running office to listen.
+      : word(WriterOptions{pipe, false, false}),
         tracking(receiver, pipe, word.windowTitleMarker()),
         // The start window makes or opens documents through an instance of its own, which
         // may start the office: the writer asked for a document.
@@ -56,16 +56,21 @@ std::filesystem::path PlatformServices::programFolder() const {
 
 void PlatformServices::track(Engine& engine, std::function<void()> tick) {
   parts_->tracking.onCopied = std::move(tick);
-  parts_->tracking.onGone = [&engine] {
+  auto tell = [&engine] {
+    writer::Recovery message = writer::verseRecovery(engine.processorName(), {}, false);
+    engine.ShowMessageBox(message.goneTitle, message.goneText, 1, 0);
+  };
+  parts_->tracking.onGone = [&engine, tell] {
     // The session lets go of the office that went away, so that the next copy reaches the
     // next office on the pipe.
     engine.CheckWordReady();
-    writer::Recovery message = writer::verseRecovery({}, false);
-    engine.ShowMessageBox(message.goneTitle, message.goneText, 1, 0);
+    tell();
   };
+  parts_->tracking.onSilent = tell;
 }
 
 void PlatformServices::keepUp() { parts_->tracking.keepUp(); }
-void PlatformServices::listen() { parts_->tracking.attach(); }
+void PlatformServices::listen() { parts_->tracking.start(); }
+bool PlatformServices::wordAnswering() const { return parts_->tracking.answering(); }
 
 }  // namespace zeloran::desktop

@@ -1,30 +1,41 @@
 // The engine's clipboard and "is the word processor in front" over the writer's office: the
-// office's clipboard listener hands each copied text to the interface thread, where a tick
-// runs at once; the 500 ms timer keeps checking that the office is still there.
+// office's clipboard listener hands each copy to the interface thread, where a tick runs at
+// once.
+//
+// The interface thread never waits on the office to learn whether it is there: a watching
+// thread of its own asks the office every quarter second, makes an office started again from
+// the desktop listen on the pipe, and reports what it finds. An office that stops answering
+// (hung, or stopped) leaves the toolbar free: the ticks wait for it instead of calling into it.
 #pragma once
 
 #include <QObject>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "app/Ports.h"
 #include "platform/office/OfficeWatch.h"
 
 namespace zeloran::desktop {
 
-// The clipboard text as the office last reported it. Written only on the interface thread.
+// The copies as the office reported them. Used only on the interface thread.
 class OfficeClipboard : public Clipboard {
  public:
-  explicit OfficeClipboard(office::OfficeWatch& watch) : watch_(watch) {}
   Text readText() override { return current_; }
-  void writeText(const Text& text) override;
-  void empty() override { writeText({}); }
-  // A text the office reported; false when it is the one held already (our own write).
-  bool deliver(Text text);
+  uint64_t copyCount() override { return count_; }
+  void deliver(Text text) {
+    current_ = std::move(text);
+    ++count_;
+  }
 
  private:
-  office::OfficeWatch& watch_;
   Text current_;
+  uint64_t count_ = 0;
 };
 
 class OfficeForeground : public ForegroundWindow {
@@ -39,25 +50,45 @@ class OfficeForeground : public ForegroundWindow {
 
 class OfficeTracking {
  public:
+  // How long a question may wait before the office counts as not answering, and how long
+  // before the writer is told.
+  static constexpr std::chrono::milliseconds kAnswerLimit{1000};
+  static constexpr std::chrono::milliseconds kSilentLimit{10000};
+
   // `receiver` lives on the interface thread; the handlers run there.
   OfficeTracking(QObject& receiver, const std::string& pipeName, const Text& titleMarker);
+  ~OfficeTracking();
+  OfficeTracking(const OfficeTracking&) = delete;
+  OfficeTracking& operator=(const OfficeTracking&) = delete;
 
   Clipboard& clipboard() { return clipboard_; }
   ForegroundWindow& foreground() { return foreground_; }
 
-  // Run on every timer tick: a lost office is reported once, through onGone (queued, so that
-  // a message box it shows never holds up the timer); an office that is back is listened to.
+  // Listens to the office once on the calling thread (at start-up, so that a running office
+  // is asked to listen before the first check), then goes on watching on a thread of its own.
+  void start();
+  // Run on every timer tick (interface thread): tells the writer once when the office has
+  // not answered for kSilentLimit, and once more when a lost office is found again.
   void keepUp();
-  bool attach() { return watch_.attach(); }
+  // The office is reached and has answered its last question in time: a tick may call it.
+  bool answering() const;
 
-  std::function<void()> onCopied;  // a new text was copied
+  std::function<void()> onCopied;  // a new copy
   std::function<void()> onGone;    // the office went away
+  std::function<void()> onSilent;  // the office has not answered for kSilentLimit
 
  private:
+  struct Mailbox;
+  struct Shared;
+  void watch();
+
   QObject& receiver_;
-  office::OfficeWatch watch_;
+  std::shared_ptr<Mailbox> mailbox_;
+  std::shared_ptr<Shared> shared_;
   OfficeClipboard clipboard_;
   OfficeForeground foreground_;
+  std::thread thread_;
+  bool silentTold_ = false;
 };
 
 }  // namespace zeloran::desktop

@@ -54,6 +54,9 @@ class PlatformServices {
   void track(Engine& engine, std::function<void()> tick);
   void keepUp();
   void listen();
+  // False while the word processor cannot be reached or does not answer in time: a tick
+  // then waits rather than call it (a hung office must not freeze the toolbar).
+  bool wordAnswering() const;
 
  private:
   struct Parts;

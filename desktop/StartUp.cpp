@@ -1,5 +1,7 @@
 #include "desktop/StartUp.h"
 
+#include <QApplication>
+
 #include "app/Engine.h"
 #include "app/StartWindow.h"
 #include "windows/DesktopWindows.h"
@@ -25,6 +27,11 @@ bool startUp(Engine& engine, DesktopWindows& windows, StartWindow* start) {
   engine.main.StartIt();
   bar.showCentred();
   return true;
+}
+
+void configureApplication(QApplication& app) {
+  app.setLayoutDirection(Qt::RightToLeft);
+  app.setQuitOnLastWindowClosed(false);
 }
 
 }  // namespace zeloran::desktop

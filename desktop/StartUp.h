@@ -4,6 +4,8 @@
 // toolbar and lets the loop take up copies.
 #pragma once
 
+class QApplication;
+
 namespace zeloran {
 
 class DesktopWindows;
@@ -16,6 +18,11 @@ namespace desktop {
 // toolbar hidden and tracking paused: the start window, when there is one, then stays and
 // offers its ways (it shows with its start-up picture before the word processor check).
 bool startUp(Engine& engine, DesktopWindows& windows, StartWindow* start = nullptr);
+
+// The application as the program runs it: right to left, and ended only by the toolbar's or
+// the start window's close. Its windows are tool windows, which Qt does not count as main
+// windows, so by default closing any message box would end the program.
+void configureApplication(QApplication& app);
 
 }  // namespace desktop
 }  // namespace zeloran

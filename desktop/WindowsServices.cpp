@@ -56,5 +56,7 @@ void PlatformServices::track(Engine&, std::function<void()> tick) {
 void PlatformServices::keepUp() {}
 // The clipboard window listens from its creation.
 void PlatformServices::listen() {}
+// Word is called on the interface thread as it always was; a Word that is gone fails its call.
+bool PlatformServices::wordAnswering() const { return true; }
 
 }  // namespace zeloran::desktop

@@ -54,7 +54,7 @@ bool parse(const std::vector<std::string>& args, Options& o) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  app.setLayoutDirection(Qt::RightToLeft);
+  desktop::configureApplication(app);
   Options o;
   if (!parse(desktop::programArguments(argc, argv), o)) {
     std::cerr << "usage: zeloran [--settings-dir DIR]" << (desktop::takesOfficePipe() ? " [--office-pipe NAME]" : "")
@@ -93,6 +93,13 @@ int main(int argc, char** argv) {
   TopBarWindow& bar = windows.topBar();
   bar.onQuit = [] { QCoreApplication::exit(0); };
   auto tick = [&] {
+    // A word processor that does not answer is not called: the copy waits for the next tick
+    // that finds it answering, and the toolbar stays free meanwhile.
+    if (engine.state.TrackingState != 2 && !platform.wordAnswering()) {
+      engine.topBar.Searching = Indicator::Offline;
+      bar.refresh();
+      return;
+    }
     engine.main.Timer2();
     bar.refresh();
   };

@@ -18,7 +18,7 @@ using namespace zeloran;
 
 // Three whole long suras stay well inside the second an input may take under the sanitizers.
 constexpr size_t kMaxCommands = 3;
-constexpr int kMaxTicksPerCommand = 4;
+constexpr int kTicksPerCommand = 2;  // the one that takes the copy, and one that finds nothing new
 
 void copyAndTick(testing::TestEngine& t, const Text& command, bool first) {
   if (!first) {
@@ -28,15 +28,8 @@ void copyAndTick(testing::TestEngine& t, const Text& command, bool first) {
   }
   t.doc.typeText(command);
   t.doc.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
-  t.clipboard.text = command;
-  for (int i = 0; i < kMaxTicksPerCommand; ++i) {
-    t.engine.main.Timer2();
-    if (t.clipboard.text.empty()) break;
-    if (t.clipboard.text.back() == u'\r') {
-      t.engine.main.Timer2();
-      break;
-    }
-  }
+  t.clipboard.copy(command);
+  for (int i = 0; i < kTicksPerCommand; ++i) t.engine.main.Timer2();
 }
 
 }  // namespace

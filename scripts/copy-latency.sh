@@ -1,8 +1,12 @@
 #!/bin/sh
-# Copy -> verse in the document over 20 copies (p50, p95), and the time from start to the
-# toolbar on screen with an office running: the desktop program on a visible Writer under a
-# private X server, all started and ended by the measuring program.
+# Copy -> verse in the document over 20 copies (p50, p95), with the office's own floor for the
+# same verses, and the time from start to the toolbar on screen with an office running: the
+# desktop program on a visible Writer under a private X server, on Writer's GTK 3 interface and
+# on its plain X11 one, all started and ended by the measuring program.
 set -e
 cd "$(dirname "$0")/.."
 cmake --build build -j2 --target zeloran-copy-latency >&2
-exec build/zeloran-copy-latency "${1:-20}"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+for plugin in gtk3 gen; do
+  ZELORAN_TEST_VCLPLUGIN=$plugin build/zeloran-copy-latency "${1:-20}"
+done

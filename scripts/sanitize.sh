@@ -27,4 +27,4 @@ cd "$out"
 # The desktop end-to-end test is left to the plain run: it times copies in a live office, and the
 # instrumented program beside an instrumented office test misses its waits on two cores. The
 # engine it drives is covered here by every other test.
-ctest --output-on-failure -j "$(nproc)" -E '^zeloran-tests-desktop$'
+ctest --output-on-failure -j "$(nproc)" -E '^zeloran-tests-desktop'

@@ -41,8 +41,6 @@ void MainForm::ByNumber() {
   std::optional<Text> sura = KnownSura(s.CurrentSorah);
   if (!fits || !sura) {
     refuseRequest(e_, sura ? kSuraEnded : kUnknownSura);
-    // Without the mark, the loop marks it handled on its next ticks.
-    if (e_.ports.clipboard) e_.ports.clipboard->writeText(OldClipBoard);
     return;
   }
   s.CurrentSorah = *sura;
@@ -55,7 +53,6 @@ void MainForm::ByNumber() {
   WriteStart();
   // A verse past the sura's end is not written; the user is told rather than left guessing.
   if (s.VerseNotFound) refuseRequest(e_, kSuraEnded);
-  if (e_.ports.clipboard) e_.ports.clipboard->writeText(OldClipBoard + u"\r");
   Text1.clear();
 }
 

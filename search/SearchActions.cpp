@@ -35,9 +35,8 @@ void MainForm::Tshkeel() {
   Command1();
 }
 
-void MainForm::emptyClipboard() {
-  if (e_.ports.clipboard) e_.ports.clipboard->empty();
-  // Nothing is left to mark, and the same command copied again is a new copy to take up.
+void MainForm::forgetCopy() {
+  // The clipboard itself stays the writer's: the loop takes each copy once without it.
   OldClipBoard.clear();
 }
 
@@ -80,13 +79,13 @@ void MainForm::Command1() {
       if (windows) windows->showPreview();
     } else {
       WriteStart();
-      emptyClipboard();
+      forgetCopy();
       Text1.clear();
     }
     return;
   }
   // Several verses: the clipboard is emptied so the loop stays idle until the next copy.
-  emptyClipboard();
+  forgetCopy();
   Text1.clear();
   LSorahSelected = 0;
   if (windows) {

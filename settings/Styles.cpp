@@ -174,7 +174,7 @@ void Styles::Command2() {
   panelShown[kPanelShortcuts] = true;
   // Only the heading shortcuts (rows 6-8) may be changed; the others are the command forms.
   for (size_t j = 0; j < shortcutRows.size(); ++j) shortcutRows[j].editable = j > 5;
-  EXAMPLE = Text(u"بعد كتابة الاختصار في برنامج الوورد") + u" " + u" ظلل ثم انسخ" + u"\r\n";
+  EXAMPLE = u"بعد كتابة الاختصار في برنامج " + e_.processorName() + u" " + u" ظلل ثم انسخ" + u"\r\n";
   notifyChanged();
 }
 

@@ -54,10 +54,17 @@ class Tick {
 
 void Tick::run() {
   if (!flipIndicator(s_, bar_)) return;
+  const bool request = bar_.Check_ManualSearch;
   if (!takeCommandText()) return;
+  // A part-of-verse flag left by an earlier request (nothing found, or several results) belongs
+  // to that request: a new command starts without it.
+  s_.FetchOnly = false;
+  e_.styles.Check11 = false;
 
   if (bar_.Check_PartOfAyah && !bar_.Check_All_Sorah) m_.Text1 += kPartSuffix;
-  if (bar_.Check_All_Sorah) m_.Text1 = bar_.tx_all + kWholeSuraSuffix;
+  // The whole-sura panel's own request; a copied text is a command of its own and is never
+  // replaced by the panel's sura.
+  if (bar_.Check_All_Sorah && request) m_.Text1 = bar_.tx_all + kWholeSuraSuffix;
   if (bar_.Check_Hand_Search) m_.Text1 += kHandSuffix;
   if (m_.Text1.empty()) return;
   bar_.Check_Hand_Search = false;
@@ -82,22 +89,17 @@ bool Tick::takeCommandText() {
   }
   Clipboard* clipboard = e_.ports.clipboard;
   if (!clipboard) return false;
+  // Each copy is taken once, on the first tick that sees it, whatever it holds.
+  const uint64_t copy = clipboard->copyCount();
+  if (copy == m_.LastCopy) return false;
   // Another program may put ill-formed UTF-16 there; the engine holds only valid text.
   Text copied = validUtf16(clipboard->readText());
-  if (copied.empty()) return false;
-  if (copied.back() == kHandledMark) {
-    m_.OldClipBoard.clear();
-    return false;
-  }
-  if (copied == m_.OldClipBoard) {
-    // Taken up on an earlier tick: mark it handled, so each copy is taken up once.
-    clipboard->writeText(copied + kHandledMark);
-    m_.OldClipBoard.clear();
-    return false;
-  }
+  m_.LastCopy = copy;
+  // A text marked handled by an earlier version of the program is still never a command.
+  if (copied.empty() || copied.back() == kHandledMark) return false;
   m_.OldClipBoard = copied;
   m_.Text1 = copied;
-  // Copied elsewhere: the next tick marks it handled.
+  // Copied while another program was in front: that copy is not a command.
   Text title = e_.ports.foreground ? e_.ports.foreground->title() : Text();
   return contains(TextView(title).substr(0, kTitleLength), e_.word().windowTitleMarker());
 }
@@ -171,7 +173,6 @@ bool Tick::runVerseCommand(const CommandPieces& cmd) {
     // would find whatever verse holds it and write that as if it had been asked for.
     if (!m_.KnownSura(cmd.sura)) return false;
     writer::refuseRequest(e_, writer::kBadVerseNumbers);
-    writer::markClipboardHandled(e_);
     return true;
   }
   if (!number->last) {
@@ -201,12 +202,16 @@ void Tick::wordPath() {
 void MainForm::Timer2() {
   if (TickRunning) return;  // an earlier tick still waits, e.g. on a message box
   TickRunning = true;
+  const bool request = e_.topBar.Check_ManualSearch;
   try {
     Tick(e_).run();
   } catch (...) {
     // A clipboard held by another program, or an action that failed without handling it:
-    // the tick ends. What was copied stays in OldClipBoard and is marked on a later tick.
+    // the tick ends. A copy not yet read is taken on a later tick.
   }
+  // A toolbar request is answered once, whatever the answer (nothing found included): left
+  // standing, it would shut out every copy after it.
+  if (request && e_.state.TrackingState != 2) e_.topBar.Check_ManualSearch = false;
   TickRunning = false;
 }
 

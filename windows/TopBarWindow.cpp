@@ -37,6 +37,7 @@ QString indicatorPicture(Indicator i) {
   switch (i) {
     case Indicator::On: return QStringLiteral("indicator-on");
     case Indicator::Off: return QStringLiteral("indicator-off");
+    case Indicator::Offline: return QStringLiteral("indicator-offline");
     case Indicator::Blank: break;
   }
   return QStringLiteral("indicator-blank");

@@ -21,7 +21,7 @@ const Text kWordsNotInVerse = u"لم أجد الكلمات المطلوبة في
 // is the phrase alone, so the loop would take the command up again on every tick), the
 // printed script back as the default, the toolbar request done.
 void finishPart(Engine& e) {
-  writer::markClipboardHandled(e);
+  writer::commandHandled(e);
   e.state.PartUsesTypedText = true;
   e.topBar.Check_ManualSearch = false;
 }
@@ -73,7 +73,7 @@ void MainForm::WritePartOfAyah() {
   if (begin == end) return refusePart(e_, kWordsNotInVerse);
   const Text part = join(std::vector<Text>(W.begin() + begin, W.begin() + end), u" ");
 
-  Outcome outcome = runWithRecovery(e_, partRecovery(), [&] {
+  Outcome outcome = runWithRecovery(e_, partRecovery(e_.processorName()), [&] {
     WordSession& w = e_.word();
     w.setSelectionStyle(kBracketStyle);
     w.typeText(e_.styles.OpenItOth);

@@ -50,7 +50,7 @@ void MainForm::Range() {
   std::optional<Text> sura = KnownSura(s.CommandSorah);
   if (!sura) {
     refuseRequest(e_, kUnknownSura);
-    markClipboardHandled(e_);
+    commandHandled(e_);
     return;
   }
   s.CommandSorah = *sura;
@@ -68,7 +68,7 @@ void MainForm::Range() {
   if (found == VerseLookup::NotFound) refuseRequest(e_, kSuraEnded);
   if (found == VerseLookup::Found) tellIfNoGlyphText(e_, firstVerse);
   if (found == VerseLookup::Found) {
-    runWithRecovery(e_, verseRecovery(u"زيلوران: آيات", true), [&] {
+    runWithRecovery(e_, verseRecovery(e_.processorName(), u"زيلوران: آيات", true), [&] {
       WordSession& w = e_.word();
       MoreVersesFollow = true;
       w.setSelectionStyle(kBracketStyle);
@@ -109,7 +109,7 @@ void MainForm::Range() {
   // A toolbar request is done however the block went (its verses untick it as they are
   // written); left ticked, a failed one would come back on every tick.
   bar.Check_ManualSearch = false;
-  markClipboardHandled(e_);
+  commandHandled(e_);
   Text1.clear();
 }
 

@@ -52,14 +52,14 @@ Outcome runWithRecovery(Engine& e, const Recovery& r, const std::function<void()
   return Outcome::GaveUp;
 }
 
-Recovery verseRecovery(const Text& undoName, bool undoGroup) {
-  return Recovery{undoName, undoGroup, true, u"خطأ في الاتصال ببرنامج الوورد",
-                  u"عذرًا، لم أتمكن من الاتصال ببرنامج الوورد\r\nفضلا، أعد تشغيل البرنامج."};
+Recovery verseRecovery(const Text& processor, const Text& undoName, bool undoGroup) {
+  return Recovery{undoName, undoGroup, true, u"خطأ في الاتصال ببرنامج " + processor,
+                  u"عذرًا، لم أتمكن من الاتصال ببرنامج " + processor + u"\r\nفضلا، أعد تشغيل البرنامج."};
 }
 
-Recovery partRecovery() {
+Recovery partRecovery(const Text& processor) {
   return Recovery{u"زيلوران: جزء من آية", true, false, u"خطأ في الاتصال",
-                  u"حصل خطأ أثناء الاتصال ببرنامج الوورد\r\nفضلا، أعد تشغيل برنامج زيلوران\r\n"};
+                  u"حصل خطأ أثناء الاتصال ببرنامج " + processor + u"\r\nفضلا، أعد تشغيل برنامج زيلوران\r\n"};
 }
 
 bool warnPageFontsMissing(Engine& e) {
@@ -82,12 +82,6 @@ void refuseRequest(Engine& e, const Text& message) {
 
 void tellVerseUnreadable(Engine& e) { e.ShowMessageBox(u"تنبيه", kVerseUnreadable, 1, 0); }
 
-void markClipboardHandled(Engine& e) {
-  if (!e.ports.clipboard) return;
-  try {
-    e.ports.clipboard->writeText(e.main.OldClipBoard + u"\r");
-  } catch (const ClipboardBusy&) {
-  }
-}
+void commandHandled(Engine& e) { ++e.main.CommandsHandled; }
 
 }  // namespace zeloran::writer

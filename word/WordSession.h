@@ -90,6 +90,8 @@ class WordSession {
   virtual void activate() = 0;                           // bring the window to the front
   // The marker that the word processor's window title carries ("Word" for Word).
   virtual Text windowTitleMarker() const = 0;
+  // The word processor's name as the program's messages give it to the writer.
+  virtual Text processorName() const { return u"الوورد"; }
 
   // Documents. A new or opened document becomes the active one. A word processor that
   // cannot do one of these fails it with kWordOtherFailure.

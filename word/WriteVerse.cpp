@@ -14,16 +14,15 @@ Outcome writeStart(Engine& e) {
 
   // Inside a block the verse is only the fetch's three calls, of which the last types: a
   // failed try has typed nothing, and taking it back would take back the block's group.
-  Outcome outcome = runWithRecovery(e, verseRecovery(u"زيلوران: آية", !m.InRange), [&] { m.WriteAyah(); });
+  Outcome outcome = runWithRecovery(e, verseRecovery(e.processorName(), u"زيلوران: آية", !m.InRange), [&] { m.WriteAyah(); });
   if (outcome == Outcome::WordGone || outcome == Outcome::GaveUp) {
     e.topBar.Check_ManualSearch = false;
     return outcome;
   }
 
   if (!(m.InRange && (m.MoreVersesFollow || e.state.FetchOnly))) e.topBar.resetAfterWrite();
-  // Inside a block only the block's own mark at its end counts: the loop cannot tick
-  // before, and a clipboard watcher would see one copy per verse.
-  if (!m.InRange) markClipboardHandled(e);
+  // Inside a block only the block's end counts as the command handled.
+  if (!m.InRange) commandHandled(e);
   e.state.FetchOnly = false;
   e.topBar.Check_ManualSearch = false;
   return outcome;

@@ -55,8 +55,8 @@ struct Recovery {
 Outcome runWithRecovery(Engine& engine, const Recovery& recovery, const std::function<void()>& insertion);
 
 // The connection messages of a whole verse or block, and of a part of a verse.
-Recovery verseRecovery(const Text& undoName, bool undoGroup);
-Recovery partRecovery();
+Recovery verseRecovery(const Text& processor, const Text& undoName, bool undoGroup);
+Recovery partRecovery(const Text& processor);
 
 // The write-start action; tells the range writer how the verse went.
 Outcome writeStart(Engine& engine);
@@ -80,9 +80,9 @@ void refuseRequest(Engine& engine, const Text& message);
 inline const Text kVerseUnreadable = u"تعذر قراءة هذه الآية من قاعدة الآيات";
 void tellVerseUnreadable(Engine& engine);
 
-// OldClipBoard + CR on the clipboard: the copy-tracking loop's mark of a handled text. A
-// clipboard held by another program is left alone; the loop marks the text itself.
-void markClipboardHandled(Engine& engine);
+// A command's action has run to its end (MainForm::CommandsHandled). The clipboard is not
+// touched: it stays the writer's.
+void commandHandled(Engine& engine);
 
 // The reference texts: prefix, sura, separator, the verse or "first-last", suffix; the
 // in-text form starts with a blank.

@@ -1,11 +1,11 @@
 // Copy -> verse in the document, as the writer feels it: the desktop program on a visible
-// Writer under a private X server, 20 copies of a verse command, each timed from the Ctrl+C
-// key press until the program has written the verse and its footnote (it then marks the
-// command handled on the clipboard, which the office's clipboard listener reports here at
-// once; reading the document in a loop instead would slow the office down); and the time
-// from the program's start to its toolbar on screen with the office already running. Run by
-// scripts/copy-latency.sh. The key press is timed before xdotool starts, so no figure is
-// early. Each copy's document is checked for its footnote afterwards.
+// Writer under a private X server, copies of a verse command, each timed from the Ctrl+C key
+// press until the office reports that the program's undo context was left (the insertion has
+// ended in the document; the writer's clipboard is never touched). Beside it, the office's own
+// floor: the same verses with their footnotes written by the engine as one UNO client, with
+// no copy and no program between. And the time from the program's start to its toolbar on
+// screen with the office already running. Run by scripts/copy-latency.sh, once for each of
+// Writer's interfaces (ZELORAN_TEST_VCLPLUGIN). Each copy's document is checked for its note.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "desktop/DesktopHarness.h"
-#include "platform/office/OfficeWatch.h"
+#include "platform/office/UndoContextWatch.h"
+#include "support/EngineOver.h"
 
 using namespace zeloran;
 using namespace zeloran::testing;
@@ -28,6 +29,12 @@ double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   size_t i = static_cast<size_t>(p * (values.size() - 1) + 0.5);
   return values[i];
+}
+
+void selectCommand(DesktopHarness& harness, const Text& command) {
+  harness.writer().wholeStory();
+  harness.writer().typeText(command);
+  harness.writer().homeKey(MoveUnit::Line, true);
 }
 
 }  // namespace
@@ -47,44 +54,66 @@ int main(int argc, char** argv) {
   double startup = ms(Clock::now() - started);
 
   std::mutex lock;
-  std::condition_variable marked;
-  Clock::time_point lastMark{};
-  office::OfficeWatch watch(harness.pipe(), [&](Text text) {
-    if (text.empty() || text.back() != u'\r') return;
+  std::condition_variable ended;
+  Clock::time_point lastEnd{};
+  office::UndoContextWatch undo(harness.pipe(), [&](Text title) {
+    if (title.rfind(u"زيلوران", 0) != 0) return;  // the program's own insertions only
     std::lock_guard<std::mutex> hold(lock);
-    lastMark = Clock::now();
-    marked.notify_all();
+    lastEnd = Clock::now();
+    ended.notify_all();
   });
-  if (!watch.attach()) {
-    std::fprintf(stderr, "cannot listen to the office's clipboard\n");
+  if (!undo.listening()) {
+    std::fprintf(stderr, "cannot listen to the document's undo manager\n");
     return 1;
   }
+  auto waitForEnd = [&](Clock::time_point after) {
+    std::unique_lock<std::mutex> hold(lock);
+    ended.wait_for(hold, std::chrono::seconds(10), [&] { return lastEnd > after; });
+    return lastEnd;
+  };
+  const Text commands[] = {u"البقرة:255", u"الفاتحة:2"};
 
   std::vector<double> latencies;
   for (int i = 0; i < copies; ++i) {
-    const Text command = i % 2 ? u"البقرة:255" : u"الفاتحة:2";
-    harness.writer().wholeStory();
-    harness.writer().typeText(command);
-    harness.writer().homeKey(MoveUnit::Line, true);
+    selectCommand(harness, commands[i % 2]);
     harness.activate("libreoffice-writer");
     Clock::time_point pressed = Clock::now();
     harness.run("xdotool key --clearmodifiers ctrl+c");
-    Clock::time_point seen{};
-    {
-      std::unique_lock<std::mutex> hold(lock);
-      marked.wait_for(hold, std::chrono::seconds(8), [&] { return lastMark > pressed; });
-      seen = lastMark;
-    }
+    Clock::time_point seen = waitForEnd(pressed);
     if (seen < pressed || footnoteCount(harness.writer().toJson()) != 1) {
       std::fprintf(stderr, "copy %d: no verse written\n", i + 1);
       return 1;
     }
     latencies.push_back(ms(seen - pressed));
   }
-  std::printf("start to toolbar on screen: %.0f ms (goal <= 1500)\n", startup);
-  std::printf("copy -> verse over %zu copies: p50 %.0f ms (goal <= 80), p95 %.0f ms (goal <= 150), min %.0f, max %.0f\n",
+
+  // The floor: the engine in this process writes the same verses through its own session.
+  harness.endProgram();
+  EngineOver direct(harness.writer());
+  direct.engine.styles.LoadIt();
+  direct.foreground.windowTitle = u"Untitled 1 - " + harness.writer().windowTitleMarker();
+  direct.engine.main.StartIt();
+  std::vector<double> floor;
+  for (int i = 0; i < copies; ++i) {
+    selectCommand(harness, commands[i % 2]);
+    Clock::time_point asked = Clock::now();
+    direct.clipboard.copy(commands[i % 2]);
+    direct.engine.main.Timer2();
+    Clock::time_point seen = waitForEnd(asked);
+    if (seen < asked) {
+      std::fprintf(stderr, "floor %d: no verse written\n", i + 1);
+      return 1;
+    }
+    floor.push_back(ms(seen - asked));
+  }
+
+  const std::string plugin = DesktopHarness::vclPlugin();
+  std::printf("%s: start to toolbar on screen: %.0f ms (goal <= 1500)\n", plugin.c_str(), startup);
+  std::printf("%s: copy -> verse over %zu copies: p50 %.0f ms, p95 %.0f ms, min %.0f, max %.0f\n", plugin.c_str(),
               latencies.size(), percentile(latencies, 0.5), percentile(latencies, 0.95),
               *std::min_element(latencies.begin(), latencies.end()),
               *std::max_element(latencies.begin(), latencies.end()));
+  std::printf("%s: floor (the engine writing the same verse as one UNO client): p50 %.0f ms, p95 %.0f ms\n",
+              plugin.c_str(), percentile(floor, 0.5), percentile(floor, 0.95));
   return 0;
 }

@@ -94,30 +94,45 @@ class PlainText : public cppu::WeakImplHelper1<dt::XTransferable> {
 
 }  // namespace
 
-struct OfficeWatch::Impl {
-  explicit Impl(std::string pipe) : connection(ConnectionOptions{std::move(pipe), false, false}) {}
-  OfficeConnection connection;
-  std::shared_ptr<Sink> sink = std::make_shared<Sink>();
+// The references the interface thread reads while the watching thread may replace them:
+// taken under the lock, called outside it, so a call that waits on the office never holds it.
+struct Held {
   Reference<cb::XSystemClipboard> clipboard;
   Reference<cb::XClipboardListener> listener;
   Reference<awt::XExtendedToolkit> toolkit;
+  Reference<frame::XFramesSupplier> desktop;
+};
 
+struct OfficeWatch::Impl {
+  Impl(std::string pipe, bool askRunningOffice)
+      : connection(ConnectionOptions{std::move(pipe), askRunningOffice, false}) {}
+  OfficeConnection connection;  // used by the attaching thread alone
+  std::shared_ptr<Sink> sink = std::make_shared<Sink>();
+  mutable std::mutex lock;
+  Held held;
+
+  Held snapshot() const {
+    std::lock_guard<std::mutex> hold(lock);
+    return held;
+  }
   void letGo() {
-    if (clipboard.is() && listener.is()) {
+    Held old;
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      std::swap(old, held);
+    }
+    if (old.clipboard.is() && old.listener.is()) {
       try {
-        clipboard->removeClipboardListener(listener);
+        old.clipboard->removeClipboardListener(old.listener);
       } catch (const Exception&) {
       }
     }
-    clipboard.clear();
-    listener.clear();
-    toolkit.clear();
     connection.drop();
   }
 };
 
-OfficeWatch::OfficeWatch(std::string pipeName, std::function<void(Text)> copied)
-    : impl_(std::make_unique<Impl>(std::move(pipeName))) {
+OfficeWatch::OfficeWatch(std::string pipeName, std::function<void(Text)> copied, bool askRunningOffice)
+    : impl_(std::make_unique<Impl>(std::move(pipeName), askRunningOffice)) {
   impl_->sink->copied = std::move(copied);
 }
 
@@ -126,29 +141,29 @@ OfficeWatch::~OfficeWatch() {
   impl_->letGo();
 }
 
-bool OfficeWatch::attached() const { return impl_->listener.is(); }
+bool OfficeWatch::attached() const { return impl_->snapshot().listener.is(); }
 
 bool OfficeWatch::attach() {
   Impl& s = *impl_;
-  if (s.listener.is()) return true;
+  if (attached()) return true;
   try {
     Reference<XComponentContext> context = s.connection.context();
-    {
-      // A listener added while the office is still starting is never called: wait for its
-      // first window.
-      Reference<frame::XFramesSupplier> desktop(s.connection.desktop(), UNO_QUERY_THROW);
-      if (Reference<container::XIndexAccess>(desktop->getFrames(), UNO_QUERY_THROW)->getCount() == 0) {
-        s.letGo();
-        return false;
-      }
+    Held next;
+    next.desktop.set(s.connection.desktop(), UNO_QUERY_THROW);
+    // A listener added while the office is still starting is never called: wait for its
+    // first window.
+    if (Reference<container::XIndexAccess>(next.desktop->getFrames(), UNO_QUERY_THROW)->getCount() == 0) {
+      s.letGo();
+      return false;
     }
-    s.clipboard.set(context->getServiceManager()->createInstanceWithContext(
-                        ascii("com.sun.star.datatransfer.clipboard.SystemClipboard"), context),
-                    UNO_QUERY_THROW);
-    s.toolkit.set(awt::Toolkit::create(context), UNO_QUERY_THROW);
-    Reference<cb::XClipboardListener> listener(new ClipboardListener(s.sink));
-    s.clipboard->addClipboardListener(listener);
-    s.listener = listener;
+    next.clipboard.set(context->getServiceManager()->createInstanceWithContext(
+                           ascii("com.sun.star.datatransfer.clipboard.SystemClipboard"), context),
+                       UNO_QUERY_THROW);
+    next.toolkit.set(awt::Toolkit::create(context), UNO_QUERY_THROW);
+    next.listener.set(new ClipboardListener(s.sink));
+    next.clipboard->addClipboardListener(next.listener);
+    std::lock_guard<std::mutex> hold(s.lock);
+    s.held = next;
     return true;
   } catch (const WordError&) {
   } catch (const Exception&) {
@@ -165,13 +180,12 @@ bool OfficeWatch::alive() {
 }
 
 Text OfficeWatch::activeWriterTitle(const Text& marker) {
-  Impl& s = *impl_;
-  if (!s.toolkit.is()) return {};
+  const Held s = impl_->snapshot();
+  if (!s.toolkit.is() || !s.desktop.is()) return {};
   try {
     Reference<XInterface> active(s.toolkit->getActiveTopWindow(), UNO_QUERY);
     if (!active.is()) return {};
-    Reference<frame::XFramesSupplier> desktop(s.connection.desktop(), UNO_QUERY_THROW);
-    Reference<container::XIndexAccess> frames(desktop->getFrames(), UNO_QUERY_THROW);
+    Reference<container::XIndexAccess> frames(s.desktop->getFrames(), UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < frames->getCount(); ++i) {
       Reference<frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY);
       if (!frame.is() || Reference<XInterface>(frame->getContainerWindow(), UNO_QUERY) != active) continue;
@@ -192,9 +206,10 @@ Text OfficeWatch::activeWriterTitle(const Text& marker) {
 }
 
 void OfficeWatch::setText(const Text& text) {
-  if (!impl_->clipboard.is()) return;
+  const Held s = impl_->snapshot();
+  if (!s.clipboard.is()) return;
   try {
-    impl_->clipboard->setContents(Reference<dt::XTransferable>(new PlainText(ou(text))),
+    s.clipboard->setContents(Reference<dt::XTransferable>(new PlainText(ou(text))),
                                   Reference<cb::XClipboardOwner>());
   } catch (const Exception&) {
   }

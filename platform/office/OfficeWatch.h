@@ -20,14 +20,17 @@ namespace zeloran::office {
 class OfficeWatch {
  public:
   // `copied` runs on a thread of the office bridge, never the interface thread.
-  OfficeWatch(std::string pipeName, std::function<void(Text)> copied);
+  // `askRunningOffice`: attach() makes the writer's running office listen on the pipe when
+  // nothing answers there (an office started again from the desktop does not listen).
+  OfficeWatch(std::string pipeName, std::function<void(Text)> copied, bool askRunningOffice = false);
   ~OfficeWatch();
   OfficeWatch(const OfficeWatch&) = delete;
   OfficeWatch& operator=(const OfficeWatch&) = delete;
 
   // Connects to the office on the pipe and listens to its clipboard; true when listening,
-  // false too while the office has no window yet.
-  // Starts no office and asks none to listen: the word-processor session does that.
+  // false too while the office has no window yet. Starts no office.
+  // attach() and alive() wait on the office: call them from one thread that may wait (never
+  // the interface thread once it runs). The other calls may come from any thread.
   bool attach();
   // False once the office has gone away; the watch then lets go of it, and a later attach()
   // finds the next office on the same pipe.
@@ -39,7 +42,8 @@ class OfficeWatch {
   // office window, such as a dialog) is in front.
   Text activeWriterTitle(const Text& marker);
 
-  // Puts plain text on the clipboard through the office.
+  // Puts plain text on the clipboard through the office, as a copy in another program would
+  // (for tests; the program never writes the writer's clipboard).
   void setText(const Text& text);
 
   struct Impl;

@@ -73,6 +73,8 @@ Text WinClipboard::readText() {
   return text;
 }
 
+uint64_t WinClipboard::copyCount() { return GetClipboardSequenceNumber(); }
+
 void WinClipboard::writeText(const Text& text) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
   if (!block) throw std::runtime_error("out of memory for the clipboard");

@@ -1,6 +1,5 @@
 // The Windows clipboard as plain text (CF_UNICODETEXT). Another program holding the clipboard
-// open is reported as ClipboardBusy. A hidden message window owns what we write and hears of
-// every change (AddClipboardFormatListener), so a copy can run a tick at once.
+// open is reported as ClipboardBusy. A hidden message window hears of every change (AddClipboardFormatListener), so a copy can run a tick at once.
 #pragma once
 
 #include <functional>
@@ -17,8 +16,11 @@ class WinClipboard : public Clipboard {
   WinClipboard& operator=(const WinClipboard&) = delete;
 
   Text readText() override;
-  void writeText(const Text& text) override;
-  void empty() override;
+  // The system's clipboard sequence number: it changes with every copy.
+  uint64_t copyCount() override;
+  // For tests and tools that copy as a writer would; the program itself never writes.
+  void writeText(const Text& text);
+  void empty();
 
   // Called on the window's thread, from its message loop, after each change of the
   // clipboard (ours included).

@@ -44,7 +44,6 @@ TEST(PreviewModelTest, ShowVerseMakesTheVerseTheOnlyResult) {
   EXPECT_EQ(p.shown().text, trimBlanks(imla));
   EXPECT_EQ(t.engine.main.LSorah, std::vector<Text>{u"الفاتحة^2^" + imla});
   EXPECT_EQ(t.engine.state.SelectedRowIndex, 1);
-  EXPECT_EQ(t.clipboard.text, u"\r");
   EXPECT_FALSE(t.engine.state.FetchOnly);
   EXPECT_FALSE(t.engine.topBar.Check_ManualSearch);
 }
@@ -58,7 +57,6 @@ TEST(PreviewModelTest, ShowVerseShowsNothingWithoutAVerse) {
     PreviewModel p(t.engine);
     EXPECT_FALSE(p.showVerse());
     EXPECT_EQ(t.engine.main.LSorah.size(), 1u);
-    EXPECT_EQ(t.clipboard.text, u"");
   }
 }
 

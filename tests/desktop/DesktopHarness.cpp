@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -87,11 +88,11 @@ DesktopHarness::~DesktopHarness() {
 
 bool DesktopHarness::startOffice() {
   profile_ = tempFolder("zeloran-office");
-  // Plain X11 by default: under Xvfb a visible gtk3 office lays out and draws slowly enough
-  // (seconds for the first verse) to miss the tests' waits now and then.
-  // ZELORAN_TEST_VCLPLUGIN=gtk3 runs them against the desktop's usual interface.
-  const char* plugin = std::getenv("ZELORAN_TEST_VCLPLUGIN");
-  setenv("SAL_USE_VCLPLUGIN", plugin && *plugin ? plugin : "gen", 1);
+  // GTK 3 by default, as on a writer's desktop: the office is started as a desktop starts it,
+  // without naming an interface. ZELORAN_TEST_VCLPLUGIN=gen runs the plain X11 one.
+  const std::string plugin = vclPlugin();
+  if (plugin == "gtk3") unsetenv("SAL_USE_VCLPLUGIN");
+  else setenv("SAL_USE_VCLPLUGIN", plugin.c_str(), 1);
   auto start = [&] {
     return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
                           "--writer", "--accept=" + office::acceptString(pipe_),
@@ -112,9 +113,46 @@ bool DesktopHarness::startOffice() {
         }
       },
       60s);
-  if (!reached) problem_ = "no visible Writer document on " + pipe_;
-  return reached && waitFor([&] { return activate("libreoffice-writer"); }, 20s);
+  if (!reached) {
+    problem_ = "no visible Writer document on " + pipe_;
+    return false;
+  }
+  const std::string library = plugin == "gtk3" ? "libvclplug_gtk3lo.so" : "libvclplug_genlo.so";
+  if (run("grep -c " + library + " /proc/" + std::to_string(office_) + "/maps").empty() ||
+      run("grep -c " + library + " /proc/" + std::to_string(office_) + "/maps") == "0") {
+    problem_ = "the office does not run on its " + plugin + " interface";
+    return false;
+  }
+  return waitFor([&] { return activate("libreoffice-writer"); }, 20s);
 }
+
+std::string DesktopHarness::vclPlugin() {
+  const char* plugin = std::getenv("ZELORAN_TEST_VCLPLUGIN");
+  return plugin && *plugin ? plugin : "gtk3";
+}
+
+bool DesktopHarness::officeAnswers(std::chrono::milliseconds limit) {
+  // Asked on a thread of its own with a connection of its own: a hung office must fail the
+  // test, not hang it. A thread left waiting holds what it uses.
+  auto answered = std::make_shared<std::promise<bool>>();
+  std::future<bool> result = answered->get_future();
+  std::thread([pipe = pipe_, answered] {
+    try {
+      WriterSession other(WriterOptions{pipe, false, false});
+      other.requireActiveDocument();
+      answered->set_value(true);
+    } catch (const WordError& e) {
+      answered->set_value(e.number() != kWordGone);  // an answer all the same
+    } catch (...) {
+      answered->set_value(false);
+    }
+  }).detach();
+  return result.wait_for(limit) == std::future_status::ready && result.get();
+}
+
+bool DesktopHarness::programRunning() { return program_ > 0 && office::processAlive(program_); }
+
+void DesktopHarness::endProgram() { end(program_); }
 
 void DesktopHarness::endOffice() {
   writer_.reset();

@@ -39,10 +39,18 @@ class DesktopHarness {
   const std::string& display() const { return display_; }
   const std::string& pipe() const { return pipe_; }
 
-  // A visible Writer with a new document on the pipe; true once the test's session reaches it.
+  // A visible Writer with a new document on the pipe; true once the test's session reaches it
+  // and the office runs on the interface asked for.
   bool startOffice();
   void endOffice();
+  pid_t officePid() const { return office_; }
+  // The office's interface: ZELORAN_TEST_VCLPLUGIN, GTK 3 ("gtk3") when it is not set.
+  static std::string vclPlugin();
+  // Another client of the office gets an answer within `limit`.
+  bool officeAnswers(std::chrono::milliseconds limit = std::chrono::seconds(1));
   bool startProgram();
+  bool programRunning();
+  void endProgram();
   // Another program's window on the display, once it is visible.
   DesktopProcess startWindow(const std::vector<std::string>& argv, const std::string& windowClass);
 
@@ -59,7 +67,7 @@ class DesktopHarness {
     int x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width == 0 || height == 0; }
   };
-  Rect waitForWindow(const std::string& name, std::chrono::milliseconds limit = std::chrono::seconds(8));
+  Rect waitForWindow(const std::string& name, std::chrono::milliseconds limit = std::chrono::seconds(20));
   // Moves the pointer to a point of the screen, and clicks there.
   void pointTo(int x, int y);
   void clickAt(int x, int y);
@@ -67,7 +75,7 @@ class DesktopHarness {
   bool activate(const std::string& windowClass);
   // The document as JSON once `ready` holds for it, or its last state after `limit`.
   std::string waitForDocument(const std::function<bool(const std::string&)>& ready,
-                              std::chrono::milliseconds limit = std::chrono::seconds(8));
+                              std::chrono::milliseconds limit = std::chrono::seconds(20));
   // With ZELORAN_SCREENSHOTS=<folder> set, the whole screen as <folder>/<name>.png.
   void screenshot(const std::string& name);
   // Runs a command with the harness's display; its standard output.

@@ -17,7 +17,7 @@ class ByNumberTest : public ::testing::Test {
   }
   // The loop has taken up `command` and parsed it into sura and number.
   void lookUp(const Text& sura, float number, const Text& command) {
-    t.clipboard.text = command;
+    t.clipboard.copy(command);
     t.engine.main.OldClipBoard = command;
     t.engine.main.Text1 = command;
     t.engine.state.CommandSorah = sura;
@@ -27,14 +27,15 @@ class ByNumberTest : public ::testing::Test {
   TestEngine t;
 };
 
-TEST_F(ByNumberTest, WritesTheVerseAndMarksTheClipboardHandled) {
+TEST_F(ByNumberTest, WritesTheVerseAndCountsTheCommandHandled) {
   t.engine.main.MoreVersesFollow = true;
   lookUp(u"الفاتحة", 7, u"الفاتحة:7");
   EXPECT_NE(t.doc.mainText().find(printedVerse(u"الفاتحة", 7)), Text::npos);
   EXPECT_EQ(t.engine.state.CurrentSorah, u"الفاتحة");
   EXPECT_EQ(t.engine.state.CurrentAyah, 7);
   EXPECT_FALSE(t.engine.main.MoreVersesFollow);
-  EXPECT_EQ(t.clipboard.text, u"الفاتحة:7\r");
+  EXPECT_EQ(t.clipboard.text, u"الفاتحة:7") << "the writer's clipboard is never written";
+  EXPECT_EQ(t.engine.main.CommandsHandled, 1u);
   EXPECT_EQ(t.engine.main.Text1, u"");
   EXPECT_TRUE(t.plainBox.shown.empty());
 }
@@ -50,7 +51,7 @@ TEST_F(ByNumberTest, HalvesGoToTheEvenVerse) {
 TEST_F(ByNumberTest, ANumberPastThe32BitRangeEndsTheSuraAndWritesNothing) {
   lookUp(u"البقرة", 3e9f, u"البقرة:3000000000");
   EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"انتهت السورة"});
-  EXPECT_EQ(t.clipboard.text, u"البقرة:3000000000") << "unmarked, so the loop marks it on its next ticks";
+  EXPECT_EQ(t.engine.main.CommandsHandled, 0u);
   EXPECT_EQ(t.doc.mainText(), u"");
 }
 
@@ -88,7 +89,7 @@ TEST_F(ByNumberTest, AnEmptyCommandTextDoesNothing) {
   t.engine.state.CurrentSorah = u"البقرة";
   lookUp(u"الفاتحة", 1, u"");
   EXPECT_EQ(t.engine.state.CurrentSorah, u"البقرة");
-  EXPECT_TRUE(t.clipboard.writes.empty());
+  EXPECT_EQ(t.engine.main.CommandsHandled, 0u);
   EXPECT_EQ(t.doc.mainText(), u"");
 }
 

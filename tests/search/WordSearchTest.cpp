@@ -113,7 +113,7 @@ class Command1Test : public ::testing::Test {
     t.withDefaultSettings();
     t.messageBox.shown.clear();  // what the set-up showed
     t.engine.paths.database = testing::writeFixtureDatabase(fixtureFolder.path(), kVerses);
-    t.clipboard.text = copied;
+    t.clipboard.copy(copied);
     t.engine.main.OldClipBoard = copied;
   }
   void search(const Text& text) {
@@ -125,13 +125,14 @@ class Command1Test : public ::testing::Test {
   TestEngine t;
 };
 
-TEST_F(Command1Test, OneVerseIsWrittenAndTheClipboardEmptied) {
+TEST_F(Command1Test, OneVerseIsWrittenAndTheClipboardKept) {
   search(u"خير");
   EXPECT_EQ(t.engine.state.LastSearchText, u" خير ");
   EXPECT_EQ(t.engine.state.CurrentSorah, kSura);
   EXPECT_EQ(t.engine.state.CurrentAyah, 5);
   EXPECT_NE(t.doc.mainText().find(u"قال أنا خير"), Text::npos) << toUtf8(t.doc.mainText());
-  EXPECT_EQ(t.clipboard.text, u"");
+  EXPECT_EQ(t.clipboard.text, copied) << "the writer's clipboard is never written";
+  EXPECT_EQ(t.engine.main.CommandsHandled, 1u);
   EXPECT_EQ(t.engine.main.Text1, u"");
   EXPECT_EQ(t.windows.resultsShown, 0);
 }
@@ -143,7 +144,8 @@ TEST_F(Command1Test, SeveralVersesOpenTheResultsAndWriteNothing) {
   EXPECT_EQ(t.windows.resultsClosed, 1);
   EXPECT_EQ(t.windows.previewsClosed, 1);
   EXPECT_EQ(t.windows.resultsShown, 1);
-  EXPECT_EQ(t.clipboard.text, u"");
+  EXPECT_EQ(t.clipboard.text, copied);
+  EXPECT_EQ(t.engine.main.OldClipBoard, u"") << "the copy is done with";
   EXPECT_EQ(t.engine.main.Text1, u"");
   EXPECT_EQ(t.doc.mainText(), u"");
 }

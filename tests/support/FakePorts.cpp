@@ -12,16 +12,9 @@ Text FakeClipboard::readText() {
   return text;
 }
 
-void FakeClipboard::writeText(const Text& t) {
+uint64_t FakeClipboard::copyCount() {
   if (busy) throw ClipboardBusy();
-  text = t;
-  writes.push_back(t);
-}
-
-void FakeClipboard::empty() {
-  if (busy) throw ClipboardBusy();
-  text.clear();
-  ++empties;
+  return copies;
 }
 
 MessageAnswer ScriptedMessageBox::run(const MessageBoxRequest& request) {

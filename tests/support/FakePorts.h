@@ -15,12 +15,15 @@ namespace zeloran::testing {
 class FakeClipboard : public Clipboard {
  public:
   Text text;
-  bool busy = false;          // every call throws ClipboardBusy while set
-  std::vector<Text> writes;   // every text written, in order
-  int empties = 0;
+  uint64_t copies = 0;
+  bool busy = false;  // every call throws ClipboardBusy while set
+  // The writer copies a text (the same text twice is two copies).
+  void copy(const Text& t) {
+    text = t;
+    ++copies;
+  }
   Text readText() override;
-  void writeText(const Text& t) override;
-  void empty() override;
+  uint64_t copyCount() override;
 };
 
 class FakeForeground : public ForegroundWindow {

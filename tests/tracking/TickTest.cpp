@@ -2,6 +2,8 @@
 // document, ticks run by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/Urls.h"
 #include "support/TestEngine.h"
 #include "verses/VerseDatabase.h"
@@ -25,7 +27,7 @@ class LoopTest : public ::testing::Test {
   void copyInEditor(const Text& command) {
     t.doc.typeText(command);
     t.doc.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
-    t.clipboard.text = command;
+    t.clipboard.copy(command);
   }
   void tick(int count = 1) {
     for (int i = 0; i < count; ++i) t.engine.main.Timer2();
@@ -51,26 +53,45 @@ TEST_F(LoopTest, AVerseCopiedInTheEditorReplacesTheCommandAndIsTakenUpOnce) {
   EXPECT_TRUE(holds(written, bracketed(printedVerse(u"البقرة", 255)))) << toUtf8(written);
   EXPECT_FALSE(holds(written, u"البقرة:255"));
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:255]");
-  EXPECT_EQ(t.clipboard.text, u"البقرة:255\r");
-  size_t writes = t.clipboard.writes.size();
+  EXPECT_EQ(t.clipboard.text, u"البقرة:255") << "the clipboard stays the writer's";
+  EXPECT_EQ(m.CommandsHandled, 1u);
   tick(3);
-  EXPECT_EQ(body(), written) << "a handled text is not taken up again";
-  EXPECT_EQ(t.clipboard.writes.size(), writes);
+  EXPECT_EQ(body(), written) << "a copy is taken up once";
+  EXPECT_EQ(m.CommandsHandled, 1u);
 }
 
-TEST_F(LoopTest, ATextCopiedInAnotherProgramIsOnlyMarkedHandled) {
+// Each copy is an event: the same text copied again is taken up again, and what the writer
+// copies that is no command (a formatted paragraph, say) is never touched.
+TEST_F(LoopTest, EveryCopyIsTakenOnceAndTheClipboardIsNeverWritten) {
+  copyInEditor(u"الفاتحة:2");
+  tick(2);
+  t.doc.typeParagraph();
+  copyInEditor(u"الفاتحة:2");
+  tick(2);
+  EXPECT_EQ(m.CommandsHandled, 2u) << "the same command copied twice is two copies";
+  ASSERT_EQ(t.doc.paragraphs().size(), 2u);
+  for (const auto& paragraph : t.doc.paragraphs())
+    EXPECT_TRUE(holds(paragraph.text(), printedVerse(u"الفاتحة", 2))) << toUtf8(paragraph.text());
+
+  const uint64_t copies = t.clipboard.copies;
+  copyInEditor(u"نص عادي منسق");
+  tick(3);
+  EXPECT_EQ(t.clipboard.text, u"نص عادي منسق") << "pasted back as it was copied";
+  EXPECT_EQ(t.clipboard.copies, copies + 1) << "the program made no copy of its own";
+}
+
+TEST_F(LoopTest, ATextCopiedInAnotherProgramIsNotACommand) {
   t.foreground.windowTitle = u"Untitled - Notepad";
   copyInEditor(u"البقرة:255");
   tick();
   EXPECT_EQ(m.OldClipBoard, u"البقرة:255");
+  t.foreground.windowTitle = u"Document1 - Word";
+  tick(2);
   EXPECT_EQ(t.clipboard.text, u"البقرة:255");
-  tick();
-  EXPECT_EQ(t.clipboard.text, u"البقرة:255\r");
-  EXPECT_EQ(m.OldClipBoard, u"");
-  EXPECT_EQ(body(), u"البقرة:255");
+  EXPECT_EQ(body(), u"البقرة:255") << "the copy made elsewhere is not taken up once the editor is in front";
   // Copied again later, in the editor: taken up again.
   t.foreground.windowTitle = u"Document1 - Word";
-  t.clipboard.text = u"البقرة:255";
+  t.clipboard.copy(u"البقرة:255");
   tick();
   EXPECT_TRUE(holds(body(), printedVerse(u"البقرة", 255)));
 }
@@ -84,7 +105,6 @@ TEST_F(LoopTest, TheIndicatorAlternatesAndAPausedLoopReadsNothing) {
   EXPECT_EQ(body(), u"البقرة:255");
 
   t.engine.main.StartIt();
-  t.clipboard.text.clear();
   std::vector<Indicator> seen;
   for (int i = 0; i < 3; ++i) {
     tick();
@@ -115,8 +135,6 @@ TEST_F(LoopTest, TheUnassignedCommandRunsNoActionAndIsNotSearched) {
   EXPECT_EQ(body(), u"الرحمن:ر");
   EXPECT_EQ(t.windows.resultsClosed, 0) << "the word search never ran";
   EXPECT_EQ(m.OldClipBoard, u"الرحمن:ر");
-  tick();
-  EXPECT_EQ(t.clipboard.text, u"الرحمن:ر\r");
 }
 
 TEST_F(LoopTest, AWholeSuraIsWrittenAsOneBlock) {
@@ -142,7 +160,7 @@ TEST_F(LoopTest, ARangeIsWrittenAndAReversedOneRefused) {
   TestEngine other;
   other.withDefaultSettings();
   other.engine.main.StartIt();
-  other.clipboard.text = u"الفاتحة:4-2";
+  other.clipboard.copy(u"الفاتحة:4-2");
   other.engine.main.Timer2();
   EXPECT_EQ(other.plainBox.shown.size(), 1u) << "the range writer's message";
   EXPECT_FALSE(other.engine.topBar.Check_Range) << "the loop's range tick goes with the refused request";
@@ -166,7 +184,7 @@ TEST_F(LoopTest, CommandsThatAreNotNumbersGoToTheWordPath) {
     TestEngine e;
     e.withDefaultSettings();
     e.engine.main.StartIt();
-    e.clipboard.text = c.copied;
+    e.clipboard.copy(c.copied);
     e.engine.main.Timer2();
     EXPECT_EQ(e.windows.resultsClosed, c.searched ? 1 : 0) << c.why;
     EXPECT_EQ(e.doc.mainText(), u"") << c.why;
@@ -180,7 +198,8 @@ TEST_F(LoopTest, TwoColonsAreSearchedWithThePiecesJoined) {
   ASSERT_GT(m.LSorah.size(), 1u);
   for (const Text& row : m.LSorah) EXPECT_TRUE(holds(row, u" الحمد لله رب ")) << toUtf8(row);
   EXPECT_EQ(t.windows.resultsShown, 1);
-  EXPECT_EQ(t.clipboard.text, u"") << "emptied: the loop stays idle until the next copy";
+  tick(2);
+  EXPECT_EQ(t.windows.resultsShown, 1) << "taken once: the loop stays idle until the next copy";
   EXPECT_EQ(body(), u"الحمد :لله: رب");
 }
 
@@ -236,7 +255,7 @@ TEST_F(LoopTest, TypedSpellingsAndDigitFormsWriteTheVerseOrSayWhy) {
     e.engine.main.StartIt();
     e.doc.typeText(c.copied);
     e.doc.moveLeft(MoveUnit::Character, static_cast<int>(Text(c.copied).size()), true);
-    e.clipboard.text = c.copied;
+    e.clipboard.copy(c.copied);
     e.engine.main.Timer2();
     const Text written = e.doc.mainText();
     if (c.sura) {
@@ -270,7 +289,7 @@ TEST_F(LoopTest, AVerseAfterARangeThatRanPastItsSuraKeepsItsBrackets) {
     TestEngine e;
     e.withDefaultSettings();
     e.engine.main.StartIt();
-    e.clipboard.text = range;
+    e.clipboard.copy(range);
     e.engine.main.Timer2();
     e.engine.main.Timer2();
     EXPECT_FALSE(e.engine.topBar.Check_Range);
@@ -279,7 +298,7 @@ TEST_F(LoopTest, AVerseAfterARangeThatRanPastItsSuraKeepsItsBrackets) {
     e.doc.typeParagraph();
     e.doc.typeText(u"البقرة:1");
     e.doc.moveLeft(MoveUnit::Character, 8, true);
-    e.clipboard.text = u"البقرة:1";
+    e.clipboard.copy(u"البقرة:1");
     e.engine.main.Timer2();
     const Text last = e.doc.paragraphs().back().text();
     EXPECT_TRUE(holds(last, e.engine.styles.OpenItOth + printedVerse(u"البقرة", 1) + e.engine.styles.CloseItOth))
@@ -297,7 +316,7 @@ TEST_F(LoopTest, ARangeTypedInTheSearchBoxWinsOverTheRangePanel) {
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:10-12]");
 }
 
-// A search empties the clipboard: the same command copied again is a new copy.
+// The same command copied again is a new copy.
 TEST_F(LoopTest, TheSameSearchCopiedTwiceIsTakenUpTwice) {
   copyInEditor(u"قل هو الله أحد");
   tick(2);
@@ -364,7 +383,7 @@ TEST_F(LoopTest, TheHandWrittenScriptWithoutGlyphTextIsToldOnceAndWrittenPrinted
     DocumentAtMessage box(e.doc);
     e.engine.ports.messageBox = &box;
     e.doc.typeText(command);
-    e.clipboard.text = command;
+    e.clipboard.copy(command);
     e.engine.main.Timer2();
     EXPECT_EQ(box.documents, std::vector<Text>{command}) << "told before anything is typed";
   }
@@ -401,7 +420,7 @@ TEST_F(LoopTest, AnEmptyCommandNeverMatchesAnEmptyShortcut) {
 // before the engine holds it.
 TEST_F(LoopTest, ALoneSurrogateOnTheClipboardBecomesTheReplacementCharacter) {
   t.foreground.windowTitle = u"Untitled - Notepad";
-  t.clipboard.text = Text(u"نص") + char16_t(0xD800);
+  t.clipboard.copy(Text(u"نص") + char16_t(0xD800));
   tick();
   EXPECT_EQ(m.OldClipBoard, u"نص\uFFFD");
 }
@@ -410,7 +429,6 @@ TEST_F(LoopTest, APhraseWithOneVerseIsWrittenAndWithSeveralListed) {
   copyInEditor(u"قُلْ هُوَ اللَّهُ أَحَدٌ");
   tick();
   EXPECT_TRUE(holds(body(), bracketed(printedVerse(u"الإخلاص", 1)))) << toUtf8(body());
-  EXPECT_EQ(t.clipboard.text, u"");
   EXPECT_EQ(m.Text1, u"");
 
   t.doc.typeParagraph();
@@ -431,7 +449,7 @@ TEST_F(LoopTest, APartOfVerseCommandWritesOnlyTheMatchingWords) {
   EXPECT_FALSE(t.engine.state.FetchOnly);
   EXPECT_FALSE(holds(body(), u"جزء")) << toUtf8(body());
   EXPECT_FALSE(holds(body(), printedVerse(u"البقرة", 255))) << "a part, not the whole verse";
-  EXPECT_EQ(t.clipboard.text, u"وسع كرسيه\r") << "the phrase, without the command, goes back";
+  EXPECT_EQ(m.CommandsHandled, 1u);
 }
 
 // The typed hamza is folded for the search; the words must still be found in the verse.
@@ -455,11 +473,11 @@ TEST_F(LoopTest, APartOfVerseCommandAmongSeveralVersesLeavesTheRequestSet) {
   EXPECT_TRUE(t.engine.styles.Check11);
 }
 
-TEST_F(LoopTest, APartOfVerseCommandThatFindsNothingIsRetriedButSpoilsNoLaterVerse) {
+TEST_F(LoopTest, APartOfVerseCommandThatFindsNothingSpoilsNoLaterVerse) {
   copyInEditor(u"كلمة لا توجد:جزء");
   tick(3);
   EXPECT_EQ(m.OldClipBoard, u"كلمة لا توجد");
-  EXPECT_EQ(t.clipboard.text, u"كلمة لا توجد:جزء") << "taken up again on every tick until the clipboard changes";
+  EXPECT_EQ(t.clipboard.text, u"كلمة لا توجد:جزء") << "the writer's copy, untouched";
   EXPECT_TRUE(t.engine.styles.Check11);
 
   const struct {
@@ -478,6 +496,73 @@ TEST_F(LoopTest, APartOfVerseCommandThatFindsNothingIsRetriedButSpoilsNoLaterVer
   }
 }
 
+// A request ends with its answer: nothing found, several results, a refusal. None of them
+// may shut out or change the copies that follow.
+TEST_F(LoopTest, ARequestThatEndsWithoutAVerseLeavesTheNextCopyWhole) {
+  auto copyIn = [](TestEngine& e, const Text& command) {
+    e.doc.typeText(command);
+    e.doc.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
+    e.clipboard.copy(command);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(TestEngine&)> request;
+  };
+  const Case cases[] = {
+      {"a toolbar search that finds nothing",
+       [](TestEngine& e) {
+         e.engine.topBar.Check_ManualSearch = true;
+         e.engine.topBar.Search = u"كلمة لا توجد";
+       }},
+      {"a toolbar search with the hint text still in the box",
+       [](TestEngine& e) {
+         e.engine.topBar.Check_ManualSearch = true;
+         e.engine.topBar.Search = u"اكتب كلمة البحث هنا";
+       }},
+      {"a part command that finds nothing", [&](TestEngine& e) { copyIn(e, u"كلمة لا توجد:جزء"); }},
+      {"a part command with several results", [&](TestEngine& e) { copyIn(e, u"رحمة:جزء"); }},
+  };
+  for (const Case& c : cases) {
+    TestEngine e;
+    e.withDefaultSettings();
+    e.engine.main.StartIt();
+    c.request(e);
+    e.engine.main.Timer2();
+    e.engine.main.Timer2();
+    EXPECT_FALSE(e.engine.topBar.Check_ManualSearch) << c.what << ": the request is over";
+    e.doc.typeParagraph();
+    copyIn(e, u"لا تأخذه سنة ولا نوم");
+    e.engine.main.Timer2();
+    const Text last = e.doc.paragraphs().back().text();
+    EXPECT_TRUE(holds(last, e.engine.styles.OpenItOth + printedVerse(u"البقرة", 255) + e.engine.styles.CloseItOth))
+        << c.what << ": the whole verse, not its words: " << toUtf8(last);
+  }
+}
+
+// The whole-sura panel answers its own request; a copy made while it is chosen is a command
+// of its own, and ordinary text is left alone.
+TEST_F(LoopTest, TheWholeSuraPanelNeverTakesACopy) {
+  bar.Check_All_Sorah = true;
+  bar.tx_all = u"العصر";
+  copyInEditor(u"نص عادي");
+  tick(2);
+  EXPECT_EQ(body(), u"نص عادي");
+  EXPECT_EQ(m.CommandsHandled, 0u);
+  t.doc.typeParagraph();
+  copyInEditor(u"الفاتحة:2");
+  tick();
+  EXPECT_TRUE(holds(t.doc.paragraphs().back().text(), printedVerse(u"الفاتحة", 2)));
+  EXPECT_FALSE(holds(t.doc.paragraphs().back().text(), printedVerse(u"العصر", 1)));
+
+  t.doc.typeParagraph();
+  bar.Check_All_Sorah = true;  // chosen again: a write ends the panel's turn
+  bar.Check_ManualSearch = true;
+  tick();
+  for (int verse = 1; verse <= 3; ++verse)
+    EXPECT_TRUE(holds(t.doc.paragraphs().back().text(), printedVerse(u"العصر", verse))) << "the panel's own request";
+  EXPECT_FALSE(bar.Check_All_Sorah);
+}
+
 TEST_F(LoopTest, TheHelpWordOpensTheShortcutsWhenNothingIsFound) {
   copyInEditor(u"مساعدة");
   tick();
@@ -493,7 +578,7 @@ TEST_F(LoopTest, TheHandWrittenSuffixWithoutPageFontsOffersTheDownloadPage) {
     e.engine.main.StartIt();
     e.engine.topBar.Im_hand_on = true;
     e.messageBox.answers.push_back(answer);
-    e.clipboard.text = u"البقرة:255 يدوي";
+    e.clipboard.copy(u"البقرة:255 يدوي");
     e.engine.main.Timer2();
     ASSERT_EQ(e.messageBox.shown.size(), 1u);
     const MessageBoxRequest& box = e.messageBox.shown[0];
@@ -532,17 +617,7 @@ TEST_F(LoopTest, AClipboardHeldByAnotherProgramEndsTheTickAndLosesNothing) {
   tick();
   EXPECT_TRUE(holds(body(), printedVerse(u"البقرة", 255)));
 
-  // Held just when the loop would mark a text handled: marked on a later tick.
-  t.doc.typeParagraph();
-  t.foreground.windowTitle = u"Untitled - Notepad";
-  t.clipboard.text = u"نص";
-  tick();
-  t.clipboard.busy = true;
-  tick();
-  t.clipboard.busy = false;
-  EXPECT_EQ(m.OldClipBoard, u"نص");
-  tick();
-  EXPECT_EQ(t.clipboard.text, u"نص\r");
+  EXPECT_EQ(m.CommandsHandled, 1u) << "taken once, after the clipboard was free again";
 }
 
 // A message box that lets the timer tick while it is open, as the real one does.
@@ -564,7 +639,7 @@ class TickingMessageBox : public MessageBoxView {
 TEST_F(LoopTest, TicksDoNotOverlapWhileAMessageBoxWaits) {
   TickingMessageBox box(t.engine);
   t.engine.ports.messageBox = &box;
-  t.clipboard.text = u"البقرة:255 يدوي";
+  t.clipboard.copy(u"البقرة:255 يدوي");
   tick();
   EXPECT_FALSE(box.innerTickChangedSomething) << "the inner tick must end at once, not even flipping the indicator";
   EXPECT_FALSE(m.TickRunning);
@@ -572,7 +647,7 @@ TEST_F(LoopTest, TicksDoNotOverlapWhileAMessageBoxWaits) {
 
 TEST_F(LoopTest, ToolbarRequestsIgnoreTheClipboardAndTheWindowInFront) {
   t.foreground.windowTitle = u"Untitled - Notepad";
-  t.clipboard.text = u"نص منسوخ";
+  t.clipboard.copy(u"نص منسوخ");
   bar.Check_ManualSearch = true;
   bar.Search = u"البقرة:255";
   tick();
@@ -604,14 +679,6 @@ TEST_F(LoopTest, ToolbarPanelsBuildTheCommand) {
   }
 }
 
-TEST_F(LoopTest, TheWholeSuraModeTurnsAnyCopiedTextIntoItsSura) {
-  bar.Check_All_Sorah = true;
-  bar.tx_all = u"الإخلاص";
-  copyInEditor(u"أي نص");
-  tick();
-  for (int verse = 1; verse <= 4; ++verse) EXPECT_TRUE(holds(body(), printedVerse(u"الإخلاص", verse))) << verse;
-  EXPECT_FALSE(bar.Check_All_Sorah);
-}
 
 }  // namespace
 }  // namespace zeloran

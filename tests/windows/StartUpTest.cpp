@@ -29,7 +29,7 @@ TEST(StartUpTest, WithADocumentTheToolbarShowsAndTheLoopTakesUpCopies) {
   EXPECT_NEAR(bar.geometry().center().y(), screen.center().y(), 1);
 
   // The next ticks alternate the indicator and a copied command is written.
-  t.clipboard.text = u"الفاتحة:2";
+  t.clipboard.copy(u"الفاتحة:2");
   t.engine.main.Timer2();
   bar.refresh();
   EXPECT_EQ(bar.spot("Searching")->picture(), QStringLiteral("indicator-on"));

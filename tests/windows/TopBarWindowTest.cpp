@@ -146,7 +146,7 @@ TEST(TopBarWindowTest, TheIndicatorShowsTheLoopsPicture) {
   DesktopTestEngine t;
   TopBarWindow& bar = t.desktop.topBar();
   for (auto [state, picture] : {std::pair{Indicator::On, "indicator-on"}, std::pair{Indicator::Off, "indicator-off"},
-                                std::pair{Indicator::Blank, "indicator-blank"}}) {
+                                std::pair{Indicator::Blank, "indicator-blank"}, std::pair{Indicator::Offline, "indicator-offline"}}) {
     t.engine.topBar.Searching = state;
     bar.refresh();
     EXPECT_EQ(bar.spot("Searching")->picture(), QString::fromLatin1(picture));

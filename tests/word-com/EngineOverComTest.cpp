@@ -24,12 +24,11 @@ struct EngineOverCom : ::testing::Test {
   EngineOverCom() { over.engine.styles.LoadIt(); }
   ~EngineOverCom() override { app->Release(); }
 
-  // Copy a command with Word in front and let the loop tick until it is handled.
+  // Copy a command with Word in front and let the loop tick once, as the copy's notice does.
   void copy(const Text& command) {
     over.engine.main.StartIt();
-    over.clipboard.text = command;
-    for (int i = 0; i < 3 && (over.clipboard.text.empty() || over.clipboard.text.back() != u'\r'); ++i)
-      over.engine.main.Timer2();
+    over.clipboard.copy(command);
+    over.engine.main.Timer2();
   }
   size_t indexOf(const std::vector<std::string>& calls, const std::string& prefix, size_t from = 0) {
     for (size_t i = from; i < calls.size(); ++i)
@@ -42,8 +41,7 @@ TEST_F(EngineOverCom, ACopiedVerseIsOneUndoRecordWithTheTextTheStylesAndTheFootn
   over.engine.styles.StyleCreat();  // the document has its styles
   word.takeCalls();
   copy(u"الفاتحة:2");
-  ASSERT_FALSE(over.clipboard.text.empty());
-  EXPECT_EQ(over.clipboard.text.back(), u'\r') << "the command was not handled";
+  EXPECT_EQ(over.engine.main.CommandsHandled, 1u) << "the command was not handled";
   const auto calls = word.takeCalls();
   const size_t start = indexOf(calls, "call Application.UndoRecord.StartCustomRecord(BSTR");
   const std::string text = toUtf8(printedVerse(u"الفاتحة", 2));
@@ -72,7 +70,7 @@ TEST_F(EngineOverCom, WithoutTheProgramsStylesWordRaises5941AndAllNineAreCreated
   ASSERT_NE(cancelled, std::string::npos);
   EXPECT_LT(cancelled, added) << "the failed try is taken back before the styles are made";
   EXPECT_NE(indexOf(calls, "call Application.UndoRecord.EndCustomRecord", added), std::string::npos);
-  EXPECT_EQ(over.clipboard.text.back(), u'\r');
+  EXPECT_EQ(over.engine.main.CommandsHandled, 1u);
 }
 
 TEST_F(EngineOverCom, AWordThatWentAwayIsReportedAndNotReady) {

@@ -77,7 +77,7 @@ TEST_F(PartOfAyahTest, WordInsideALongerWordWritesTheWholeVerseWordWithAFootnote
                                      RunView{u"#1", kNoteMarkStyle, u""}, RunView{u") ", kNoteMarkStyle, u""},
                                      RunView{u" ", kBodyStyle, u""}));
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:2]");
-  EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"لمين\r"});
+  EXPECT_EQ(t.engine.main.CommandsHandled, 1u);
   EXPECT_FALSE(e.topBar.Check_ManualSearch);
   EXPECT_EQ(t.doc.undoGroupsClosed(), 2) << "the program's styles, then the verse: one undo step each";
 }
@@ -150,7 +150,7 @@ TEST_P(PartRefusedTest, NothingIsWrittenAndTheUserIsTold) {
   ASSERT_EQ(t.messageBox.shown.size(), 1u);
   EXPECT_EQ(t.messageBox.shown[0].text, fromUtf8(c.message));
   // Marked handled, or the loop would take the command up again on every tick.
-  EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"الأمر\r"});
+  EXPECT_EQ(t.engine.main.CommandsHandled, 1u);
   EXPECT_FALSE(e.topBar.Check_ManualSearch);
   EXPECT_TRUE(e.state.PartUsesTypedText);
 }

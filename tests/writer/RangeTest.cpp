@@ -36,7 +36,7 @@ TEST_F(RangeTest, WholeSuraIsOneBlockWithOneReference) {
   EXPECT_FALSE(e.main.InRange || e.main.MoreVersesFollow || e.state.VerseNotFound);
   EXPECT_FALSE(e.topBar.Check_All_Sorah);
   EXPECT_TRUE(e.topBar.AyahNumberSearch) << "a whole sura stops before 500 and leaves its panel";
-  EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"الفاتحة:كاملة\r"});
+  EXPECT_EQ(t.engine.main.CommandsHandled, 1u);
   EXPECT_TRUE(e.main.Text1.empty());
 }
 
@@ -69,7 +69,7 @@ TEST_F(RangeTest, ReversedRangeShowsTheMessageAndChangesNothing) {
   writeRange(u"الفاتحة", 5, 2);
   EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"خطأ في أرقام الآيات"});
   EXPECT_EQ(t.doc.mainText(), u"الفاتحة:5-2");
-  EXPECT_TRUE(t.clipboard.writes.empty());
+  EXPECT_EQ(t.engine.main.CommandsHandled, 0u);
 }
 
 TEST_F(RangeTest, ToolbarRequestUsesItsPanelAndResetsTheToolbarAtTheLastVerse) {

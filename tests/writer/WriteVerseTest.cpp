@@ -39,7 +39,7 @@ TEST_F(WriteVerseTest, VerseWithDefaultSettingsReplacesTheCommandAndGetsAFootnot
   EXPECT_FALSE(t.doc.inNote());
   EXPECT_EQ(t.doc.undoGroupsClosed(), 2) << "the program's styles, then the verse: one undo step each";
 
-  EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"البقرة:255\r"});
+  EXPECT_EQ(t.engine.main.CommandsHandled, 1u);
   EXPECT_FALSE(e.topBar.Check_One_ayah || e.topBar.Picture1 || e.topBar.Check_ManualSearch);
   EXPECT_THAT(t.topmost.calls, ElementsAre(WindowName::TopBar));
   EXPECT_TRUE(t.messageBox.shown.empty());
@@ -110,7 +110,7 @@ TEST_F(WriteVerseTest, VerseThatDoesNotExistWritesNothingAndKeepsTheCommand) {
   EXPECT_TRUE(t.doc.footnotes().empty());
   EXPECT_TRUE(e.state.VerseNotFound);
   EXPECT_TRUE(t.messageBox.shown.empty());
-  EXPECT_EQ(t.clipboard.writes, std::vector<Text>{u"الفاتحة:8\r"});
+  EXPECT_EQ(t.engine.main.CommandsHandled, 1u);
 }
 
 TEST_F(WriteVerseTest, AnUnreadableDatabaseWritesNothingAndSaysSo) {
@@ -162,7 +162,7 @@ TEST_F(WriteVerseTest, WordGoneShowsTheConnectionMessageAndWritesNothing) {
   EXPECT_EQ(t.doc.mainText(), u"البقرة:255");
   EXPECT_FALSE(e.state.WordReady);
   EXPECT_FALSE(e.topBar.Check_ManualSearch);
-  EXPECT_TRUE(t.clipboard.writes.empty());
+  EXPECT_EQ(t.engine.main.CommandsHandled, 0u);
 }
 
 TEST_F(WriteVerseTest, AFailureAfterTypingIsTakenBackBeforeTheRetry) {

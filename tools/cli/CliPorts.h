@@ -18,9 +18,13 @@ namespace cli {
 class MemoryClipboard : public Clipboard {
  public:
   Text text;
+  uint64_t copies = 0;
+  void copy(const Text& t) {
+    text = t;
+    ++copies;
+  }
   Text readText() override { return text; }
-  void writeText(const Text& t) override { text = t; }
-  void empty() override { text.clear(); }
+  uint64_t copyCount() override { return copies; }
 };
 
 // The window in front is always the editor: its title carries the word processor's marker.

@@ -31,10 +31,6 @@ using nlohmann::json;
 namespace zeloran::cli {
 namespace {
 
-// Ticks enough for any command to be taken up and marked handled. A part of a verse that
-// no verse holds is taken up on every tick until the clipboard changes, as in the editor:
-// the next command changes it.
-constexpr int kMaxTicksPerCommand = 4;
 
 int usageFailure(const std::string& reason) {
   std::cerr << "zeloran-cli: " << reason << std::endl;
@@ -131,17 +127,12 @@ class Headless {
     plain_.shown.clear();
     windows_.results.clear();
     windows_.help.clear();
-    clipboard_.text = command;
-    for (int i = 0; i < kMaxTicksPerCommand; ++i) {
-      engine_.main.Timer2();
-      if (clipboard_.text.empty()) break;
-      if (clipboard_.text.back() == u'\r') {
-        engine_.main.Timer2();  // the tick that sees the mark, as the editor's next one would
-        break;
-      }
-    }
-    // A live document is not read back: a command is written when the loop marked it handled.
-    const bool written = live_ ? !clipboard_.text.empty() && clipboard_.text.back() == u'\r' : doc_.toJson() != before;
+    const uint64_t handled = engine_.main.CommandsHandled;
+    clipboard_.copy(command);
+    engine_.main.Timer2();  // the tick that takes the copy
+    engine_.main.Timer2();  // and the next, as in the editor: it takes nothing again
+    // A live document is not read back: a command is written when its action ran to its end.
+    const bool written = live_ ? engine_.main.CommandsHandled != handled : doc_.toJson() != before;
     report(command, !written);
   }
 

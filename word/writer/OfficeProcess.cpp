@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -75,6 +76,22 @@ void endProcess(pid_t pid) {
   }
 }
 
+namespace {
+
+// The office's default profile lives in its home: an office started with another HOME (by a
+// tool or a test) keeps another profile, and asking it to listen would reach the wrong one.
+bool sameHome(const fs::path& process) {
+  const char* home = std::getenv("HOME");
+  if (!home) return true;
+  std::ifstream variables(process / "environ", std::ios::binary);
+  std::string entry;
+  while (std::getline(variables, entry, '\0'))
+    if (entry.rfind("HOME=", 0) == 0) return entry.substr(5) == home;
+  return true;
+}
+
+}  // namespace
+
 std::optional<pid_t> writersRunningOffice() {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator("/proc", ec)) {
@@ -89,6 +106,7 @@ std::optional<pid_t> writersRunningOffice() {
     std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
     std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
     if (args.find("-env:UserInstallation") != std::string::npos) continue;  // a private profile
+    if (!sameHome(entry.path())) continue;  // another home's profile: not this writer's office
     return static_cast<pid_t>(std::stol(name));
   }
   return std::nullopt;

@@ -114,6 +114,9 @@ struct WriterSession::Impl {
   auto guarded(bool sendWaitingText, F& operation, bool readTyping = true) -> decltype(operation());
 
   void bind();
+  // The open Writer document already bound, else the newest of the office's frames; none when
+  // no Writer document is open.
+  Reference<text::XTextDocument> openTextDocument(const Reference<frame::XDesktop2>& desktop);
   void bindDocument(const Reference<text::XTextDocument>& document);
   void readViewSelection();
   void showSelection();

@@ -9,6 +9,7 @@
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XFramesSupplier.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
@@ -35,9 +36,32 @@ void WriterSession::Impl::bind() {
   }
   // Word writes into the active document: follow the writer to the Writer document in front.
   Reference<text::XTextDocument> current(desktop->getCurrentComponent(), UNO_QUERY);
+  // While no office window is active (another program, or our own toolbar, has the focus;
+  // under GTK 3 at every start) the office names no current component. Word's active
+  // document has no such gap: keep the document already bound while it is open, or take the
+  // Writer document of the office's frames, the newest first.
+  if (!current.is()) current = openTextDocument(desktop);
   if (current.is() && current != doc) bindDocument(current);
+  if (!current.is() && doc.is()) lost();  // the bound document was closed
   if (!doc.is()) throw WordError(kNoDocumentOpen, "no Writer document is open");
   readViewSelection();
+}
+
+Reference<text::XTextDocument> WriterSession::Impl::openTextDocument(const Reference<frame::XDesktop2>& desktop) {
+  Reference<container::XIndexAccess> frames(Reference<frame::XFramesSupplier>(desktop, UNO_QUERY_THROW)->getFrames(),
+                                            UNO_QUERY_THROW);
+  Reference<text::XTextDocument> newest;
+  for (sal_Int32 i = 0; i < frames->getCount(); ++i) {
+    Reference<frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY);
+    if (!frame.is()) continue;
+    Reference<frame::XController> controller = frame->getController();
+    if (!controller.is()) continue;
+    Reference<text::XTextDocument> document(controller->getModel(), UNO_QUERY);
+    if (!document.is()) continue;
+    if (document == doc) return doc;
+    newest = document;
+  }
+  return newest;
 }
 
 void WriterSession::Impl::bindDocument(const Reference<text::XTextDocument>& document) {

@@ -40,6 +40,7 @@ class WriterSession : public WordSession {
   void switchKeyboardToArabic() override;
   void activate() override;
   Text windowTitleMarker() const override;
+  Text processorName() const override { return u"ليبر أوفيس رايتر"; }
   void setSelectionStyle(const Text& styleName) override;
   void setFontNameBi(const Text& family) override;
   void typeText(const Text& text) override;
