@@ -3,6 +3,7 @@
 // fonts through fontconfig, the program's fonts registered for the login.
 #include <QCoreApplication>
 #include <algorithm>
+#include <csignal>
 
 #include "app/Engine.h"
 #include "desktop/OfficeTracking.h"
@@ -36,7 +37,11 @@ struct PlatformServices::Parts {
 };
 
 PlatformServices::PlatformServices(QObject& receiver, const std::string& officePipe)
-    : parts_(std::make_unique<Parts>(receiver, officePipe)) {}
+    : parts_(std::make_unique<Parts>(receiver, officePipe)) {
+  // An office that goes away under a call leaves its pipe closed: the write fails, and the
+  // call reports the office gone, rather than the signal ending the program.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 PlatformServices::~PlatformServices() = default;
 
 WordSession& PlatformServices::word() { return parts_->word; }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +59,8 @@ std::string runs(const nlohmann::json& paragraphs) {
 }  // namespace
 
 DesktopHarness::DesktopHarness() {
+  // A closed office pipe must fail a call, not end the test run.
+  std::signal(SIGPIPE, SIG_IGN);
   for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool"})
     if (!fs::exists(tool)) problem_ = std::string(tool) + " is not installed";
   if (!problem_.empty()) return;
