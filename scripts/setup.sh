@@ -10,7 +10,7 @@ apt_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   libreoffice-writer libreoffice-gtk3 libreoffice-dev
-  fonts-hosny-amiri
+  fonts-hosny-amiri fonts-lemonada
   xvfb openbox xdotool xclip x11-utils imagemagick poppler-utils python3-fonttools
   # the sanitizer build and the fuzz targets: clang with libFuzzer, its symbolizer, an XML parser
   clang-14 libclang-rt-14-dev llvm-14 libexpat1-dev

@@ -2,6 +2,20 @@
 
 namespace zeloran {
 
+namespace {
+
+// `text` with each code point `from` of a table row replaced by that row's `to`.
+template <typename Row, std::size_t N>
+Text replaced(TextView text, const std::array<Row, N>& table, char16_t Row::*from, char16_t Row::*to) {
+  Text out(text);
+  for (char16_t& c : out)
+    for (const Row& row : table)
+      if (c == row.*from) c = row.*to;
+  return out;
+}
+
+}  // namespace
+
 bool isHafsEncodedFont(const Text& family) {
   Text upper = family;
   for (char16_t& c : upper)
@@ -10,12 +24,13 @@ bool isHafsEncodedFont(const Text& family) {
 }
 
 Text verseTextForFont(TextView verse, const Text& family) {
-  Text text(verse);
-  if (isHafsEncodedFont(family)) return text;
-  for (char16_t& c : text)
-    for (const HafsOnlyCodePoint& p : kHafsOnlyCodePoints)
-      if (c == p.hafs) c = p.unicode;
-  return text;
+  if (isHafsEncodedFont(family)) return Text(verse);
+  return replaced(verse, kHafsOnlyCodePoints, &HafsOnlyCodePoint::hafs, &HafsOnlyCodePoint::unicode);
+}
+
+Text bracketTextForFont(TextView bracket, const Text& named, const Text& typedIn) {
+  if (typedIn == named) return Text(bracket);
+  return replaced(bracket, kOrnateBrackets, &OrnateBracket::brace, &OrnateBracket::ornate);
 }
 
 }  // namespace zeloran

@@ -30,4 +30,23 @@ bool isHafsEncodedFont(const Text& family);
 // kHafsOnlyCodePoints moved to their Unicode code points for any other font.
 Text verseTextForFont(TextView verse, const Text& family);
 
+// A brace that the Quran fonts the settings name draw as one of the Mushaf's ornate brackets;
+// any other font draws a programming brace there, and the ornate bracket only at its own code
+// point. The ornate parentheses are not mirrored in a right-to-left line: the one Unicode calls
+// "right" stands on the right, where a right-to-left verse opens.
+struct OrnateBracket {
+  char16_t brace;   // as the settings hold it
+  char16_t ornate;  // the same bracket for a stand-in font
+  const char* why;
+};
+
+inline constexpr std::array<OrnateBracket, 2> kOrnateBrackets{{
+    {u'{', u'\uFD3F', "opening: ORNATE RIGHT PARENTHESIS, on the right of the verse"},
+    {u'}', u'\uFD3E', "closing: ORNATE LEFT PARENTHESIS, on the left of the verse"},
+}};
+
+// A bracket text for the font it is typed in: unchanged in the font the settings name
+// (`named`), with the braces of kOrnateBrackets made ornate in a stand-in for it.
+Text bracketTextForFont(TextView bracket, const Text& named, const Text& typedIn);
+
 }  // namespace zeloran

@@ -76,7 +76,7 @@ void MainForm::WritePartOfAyah() {
   Outcome outcome = runWithRecovery(e_, partRecovery(e_.processorName()), [&] {
     WordSession& w = e_.word();
     w.setSelectionStyle(kBracketStyle);
-    w.typeText(e_.styles.OpenItOth);
+    w.typeText(bracketText(e_, e_.styles.OpenItOth));
     if (s.PartUsesTypedText) {
       const Text font = printedVerseFont(e_);
       w.setSelectionStyle(kVersePrintedStyle);
@@ -88,7 +88,7 @@ void MainForm::WritePartOfAyah() {
       w.typeText(part);
     }
     w.setSelectionStyle(kBracketStyle);
-    w.typeText(e_.styles.CloseItOth);
+    w.typeText(bracketText(e_, e_.styles.CloseItOth));
 
     switch (int mode = referenceMode(e_.styles.Option2)) {
       case kInText:

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/Engine.h"
+#include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
 #include "word/Writer.h"
 
@@ -72,7 +73,7 @@ void MainForm::Range() {
       WordSession& w = e_.word();
       MoreVersesFollow = true;
       w.setSelectionStyle(kBracketStyle);
-      w.typeText(e_.styles.OpenItOth);
+      w.typeText(bracketText(e_, e_.styles.OpenItOth));
       LastVerseWritten = static_cast<int32_t>(first) - 1;
       for (int64_t n = first; n <= last; ++n) {
         s.CurrentSorah = s.CommandSorah;
@@ -101,7 +102,7 @@ void MainForm::Range() {
         LastVerseWritten = static_cast<int32_t>(n);
       }
       w.setSelectionStyle(kBracketStyle);
-      w.typeText(e_.styles.CloseItOth);
+      w.typeText(bracketText(e_, e_.styles.CloseItOth));
       write_footer();
     });
   }

@@ -1,6 +1,7 @@
 // Writing one whole verse: the write-verse action types it, the write-start action runs
 // that under the recovery and then tidies the toolbar and the clipboard.
 #include "app/Engine.h"
+#include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
 #include "word/Writer.h"
 
@@ -55,13 +56,13 @@ void MainForm::WriteAyah() {
   const bool ownBrackets = !InRange && !e_.topBar.Check_All_Sorah && !e_.topBar.Check_Range;
   if (ownBrackets) {
     w.setSelectionStyle(kBracketStyle);
-    w.typeText(e_.styles.OpenItOth);
+    w.typeText(bracketText(e_, e_.styles.OpenItOth));
   }
   if (InRange) FetchVerse(e_, s.CurrentSorah, s.CurrentAyah);
   else if (!s.FetchOnly) typeVerse(e_, row);
   if (ownBrackets) {
     w.setSelectionStyle(kBracketStyle);
-    w.typeText(e_.styles.CloseItOth);
+    w.typeText(bracketText(e_, e_.styles.CloseItOth));
   }
   if (!InRange) write_footer();
   e_.topBar.Check_ManualSearch = false;

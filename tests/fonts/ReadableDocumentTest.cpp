@@ -100,6 +100,13 @@ TEST(ReadableDocumentTest, VersesAreSetInTheStandInWithUnicodesOpenTanween) {
     EXPECT_EQ(occurrences(*text, p.unicode), inData) << p.why;
     EXPECT_EQ(occurrences(*text, p.hafs), 0) << p.why;
   }
+  // The brackets' font is a stand-in too: each verse stands between the ornate parentheses,
+  // where the settings' braces would be programming braces. (pdftotext orders the lines of a
+  // right-to-left paragraph as it pleases: which side each stands on is seen on the page.)
+  for (const OrnateBracket& b : kOrnateBrackets) {
+    EXPECT_EQ(occurrences(*text, b.ornate), 2) << b.why << "\n" << *text;
+    EXPECT_EQ(occurrences(*text, b.brace), 0) << b.why;
+  }
 }
 
 }  // namespace

@@ -212,5 +212,48 @@ TEST_F(DocumentStylesTest, WithoutAnyStandInTheChosenFontsStay) {
   EXPECT_EQ(fontOr(8, FontProperty::NameBi), FontValue(Text(u"Al-QuranAlKareemPlus")));
 }
 
+// Headings stand apart from the body text in a display face where one is installed: the
+// main heading in the heavier cut, the sub-heading in the regular one, bold as the rows say.
+struct HeadingMachine {
+  const char* name;
+  std::vector<Text> installed;
+  const char16_t *mainHeading, *subHeading, *body;
+};
+
+class HeadingStandInTest : public DocumentStylesTest, public ::testing::WithParamInterface<HeadingMachine> {};
+
+TEST_P(HeadingStandInTest, HeadingsGetADisplayFaceApartFromTheBody) {
+  const HeadingMachine& m = GetParam();
+  FakeFontCatalogue fonts{};
+  fonts.installed.insert(m.installed.begin(), m.installed.end());
+  t.engine.ports.fonts = &fonts;
+  t.withDefaultSettings();
+  EXPECT_EQ(fontOr(6, FontProperty::NameBi), FontValue(Text(m.mainHeading)));
+  EXPECT_EQ(fontOr(7, FontProperty::NameBi), FontValue(Text(m.subHeading)));
+  EXPECT_EQ(fontOr(8, FontProperty::NameBi), FontValue(Text(m.body)));
+  EXPECT_EQ(fontOr(6, FontProperty::BoldBi), FontValue(false)) << "the default rows ask for no bold";
+
+  styles.styleRows[7].StyleCheck = 1;  // the user asks for a bold sub-heading
+  t.engine.state.SelectedRowIndex = 7;
+  styles.StyleModify();
+  EXPECT_EQ(fontOr(7, FontProperty::NameBi), FontValue(Text(m.subHeading)));
+  EXPECT_EQ(fontOr(7, FontProperty::BoldBi), FontValue(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, HeadingStandInTest,
+    ::testing::Values(
+        // This machine after the set-up: Lemonada's cuts are families of their own.
+        HeadingMachine{"Lemonada", {u"Amiri", u"Lemonada", u"Lemonada SemiBold"}, u"Lemonada SemiBold", u"Lemonada", u"Amiri"},
+        HeadingMachine{"LemonadaRegularOnly", {u"Amiri", u"Lemonada"}, u"Lemonada", u"Lemonada", u"Amiri"},
+        HeadingMachine{"NotoKufi", {u"Noto Kufi Arabic", u"Noto Sans Arabic"}, u"Noto Kufi Arabic", u"Noto Kufi Arabic",
+                       u"Noto Sans Arabic"},
+        // No display face: the headings take the body's stand-in rather than a missing font.
+        HeadingMachine{"NoDisplayFace", {u"Amiri"}, u"Amiri", u"Amiri", u"Amiri"},
+        // The fonts the settings name are installed: they are used as named.
+        HeadingMachine{"SpecifiedFonts", {u"Al OnWan", u"AL OnWan Far", u"Al-QuranAlKareemPlus", u"Lemonada"}, u"Al OnWan",
+                       u"AL OnWan Far", u"Al-QuranAlKareemPlus"}),
+    [](const ::testing::TestParamInfo<HeadingMachine>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zeloran::testing

@@ -43,5 +43,41 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{u"Amiri Quran", u"بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ١", u"بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ١"},
         EncodingCase{u"KFGQPC Uthmanic Script HAFS", u"", u""}));
 
+// The brackets for the font they are typed in: the fonts the settings name draw the braces as
+// the Mushaf's ornate brackets, a stand-in gets the ornate parentheses, opening on the right.
+struct BracketCase {
+  const char16_t* named;
+  const char16_t* typedIn;
+  const char16_t* bracket;
+  const char16_t* expected;
+};
+
+class BracketForFontTest : public ::testing::TestWithParam<BracketCase> {};
+
+TEST_P(BracketForFontTest, TheBracketMatchesTheFont) {
+  const BracketCase& c = GetParam();
+  EXPECT_EQ(bracketTextForFont(c.bracket, c.named, c.typedIn), Text(c.expected))
+      << toUtf8(c.named) << " in " << toUtf8(c.typedIn) << ": " << toUtf8(c.bracket);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpecifiedAndStandIn, BracketForFontTest,
+    ::testing::Values(
+        // The specified font is installed: the settings' characters go into the document.
+        BracketCase{u"Al-QuranAlKareemPlus", u"Al-QuranAlKareemPlus", u"{", u"{"},
+        BracketCase{u"Al-QuranAlKareemPlus", u"Al-QuranAlKareemPlus", u"}", u"}"},
+        // A stand-in: the opening brace becomes U+FD3F, the closing one U+FD3E.
+        BracketCase{u"Al-QuranAlKareemPlus", u"Amiri Quran", u"{", u"\uFD3F"},
+        BracketCase{u"Al-QuranAlKareemPlus", u"Amiri Quran", u"}", u"\uFD3E"},
+        BracketCase{u"KFGQPC Uthmanic Script HAFS", u"Amiri Quran", u"{", u"\uFD3F"},
+        // Every brace of a longer bracket text, and nothing else in it.
+        BracketCase{u"Al-QuranAlKareemPlus", u"Amiri Quran", u" {{", u" \uFD3F\uFD3F"},
+        BracketCase{u"Al-QuranAlKareemPlus", u"Amiri Quran", u"}: ", u"\uFD3E: "},
+        // Brackets of other kinds read the same in any font; ornate ones stay as they are.
+        BracketCase{u"Al-QuranAlKareemPlus", u"Amiri Quran", u"(", u"("},
+        BracketCase{u"Al-QuranAlKareemPlus", u"Amiri Quran", u"]", u"]"},
+        BracketCase{u"Al-QuranAlKareemPlus", u"Amiri Quran", u"\uFD3F", u"\uFD3F"},
+        BracketCase{u"Al-QuranAlKareemPlus", u"Amiri Quran", u"", u""}));
+
 }  // namespace
 }  // namespace zeloran

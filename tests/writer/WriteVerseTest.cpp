@@ -215,5 +215,46 @@ TEST_P(PageFontsMissingTest, HandScriptWithoutPageFontsWarnsAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Answers, PageFontsMissingTest,
                          ::testing::Values(FontAnswer{MessageAnswer::Ok, true}, FontAnswer{MessageAnswer::Cancel, false}));
 
+// The brackets as the bracket style's font draws them, from every writer: the settings'
+// braces where that font is installed, the ornate parentheses (opening U+FD3F) in its stand-in.
+struct BracketMachine {
+  const char* name;
+  std::vector<Text> installed;
+  const char16_t* opening;
+  const char16_t* closing;
+};
+
+class BracketsForTheFontTest : public WriterTest, public ::testing::WithParamInterface<BracketMachine> {};
+
+TEST_P(BracketsForTheFontTest, EveryWriterTypesTheBracketsTheFontDraws) {
+  FakeFontCatalogue fonts{};
+  fonts.installed.insert(GetParam().installed.begin(), GetParam().installed.end());
+  e.ports.fonts = &fonts;
+  e.styles.Option1 = e.styles.Option2 = 0;
+  auto apart = [&] {  // body text between two writes keeps their brackets in runs of their own
+    t.doc.setSelectionStyle(kBodyStyle);
+    t.doc.typeText(u" - ");
+  };
+  writeVerse(u"البقرة", 255);
+  apart();
+  writePart(u"البقرة", 255, u"سنة ولا نوم");
+  apart();
+  writeRange(u"الفاتحة", 1, 7);
+
+  std::vector<Text> brackets;
+  for (const RunView& run : mainRuns(t.doc))
+    if (run.style == kBracketStyle) brackets.push_back(run.text);
+  const Text open = GetParam().opening, close = GetParam().closing;
+  EXPECT_EQ(brackets, (std::vector<Text>{open, close, open, close, open, close}));
+  EXPECT_EQ(e.styles.OpenItOth + e.styles.CloseItOth, u"{}") << "the settings keep their characters";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, BracketsForTheFontTest,
+    ::testing::Values(BracketMachine{"SpecifiedFont", {u"Al-QuranAlKareemPlus", u"Amiri Quran"}, u"{", u"}"},
+                      BracketMachine{"StandIn", {u"Amiri Quran", u"Amiri"}, u"\uFD3F", u"\uFD3E"},
+                      BracketMachine{"NeitherInstalled", {u"DejaVu Sans"}, u"{", u"}"}),
+    [](const ::testing::TestParamInfo<BracketMachine>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zeloran::testing

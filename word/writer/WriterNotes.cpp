@@ -1,7 +1,10 @@
 // Footnotes and endnotes. A Writer note's text holds no number: Writer draws it from the
 // note settings, with a prefix and a suffix of its own. Word's note starts with its mark and
 // a blank, and the program brackets that mark: the brackets typed around the number become
-// the settings' prefix and suffix, and the blank is the note text's first character.
+// the settings' prefix and suffix, and the blank is the note text's first character. A .docx
+// has no place for the prefix and suffix: a document saved so and opened again gets them
+// back with the next note the program writes into it.
+#include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/style/NumberingType.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
@@ -56,12 +59,37 @@ void WriterSession::Impl::decorate(const Text& text) {
   if (groupDepth == 0) writeDecoration();
 }
 
+namespace {
+
+// A .docx keeps the brackets around a note's number as text in the note, around Word's mark
+// ("(" mark ")"); Writer reads such a file with its own number first and the mark gone, so
+// those notes begin with an empty pair. Once the settings draw the brackets, the pair goes.
+void dropEmptyBrackets(const Reference<container::XIndexAccess>& notes, const OUString& pair) {
+  for (sal_Int32 i = 0; i < notes->getCount(); ++i) {
+    Reference<text::XText> text(notes->getByIndex(i), UNO_QUERY_THROW);
+    Reference<text::XTextCursor> start = text->createTextCursor();
+    start->gotoStart(false);
+    if (!start->goRight(static_cast<sal_Int16>(pair.getLength()), true)) continue;
+    if (start->getString() == pair) start->setString(OUString());
+  }
+}
+
+}  // namespace
+
 void WriterSession::Impl::writeDecoration() {
   if (!decorationPending) return;
   Reference<beans::XPropertySet> settings = noteSettings(decorationOfEndnote);
+  const OUString before = settings->getPropertyValue(ascii("Prefix")).get<OUString>() +
+                          settings->getPropertyValue(ascii("Suffix")).get<OUString>();
   setIfChanged(settings, "Prefix", Any(ou(prefix)));
   setIfChanged(settings, "Suffix", Any(ou(suffix)));
   decorationPending = false;
+  // Only a whole pair: outside an insertion the prefix arrives alone, before its suffix.
+  const OUString pair = ou(prefix + suffix);
+  if (!prefix.empty() && !suffix.empty() && before != pair)
+    dropEmptyBrackets(decorationOfEndnote ? Reference<text::XEndnotesSupplier>(doc, UNO_QUERY_THROW)->getEndnotes()
+                                          : Reference<text::XFootnotesSupplier>(doc, UNO_QUERY_THROW)->getFootnotes(),
+                      pair);
 }
 
 void WriterSession::Impl::setNumberStyle(const Text& style) {

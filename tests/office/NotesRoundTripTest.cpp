@@ -1,0 +1,147 @@
+// A page as a reader sees it in Writer, written live and after a .docx round trip: a main
+// heading, a sub-heading, a verse in its brackets and its footnote. Writer keeps the brackets
+// around a note's number in its note settings, which a .docx cannot hold; Word keeps them as
+// text around the note's mark, which Writer reads as an empty pair after its own number. Each
+// note, read over UNO, must begin with its number in brackets and hold no empty pair.
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "office/OfficeTestSupport.h"
+#include "platform/linux/FontconfigCatalogue.h"
+#include "settings/Styles.h"
+#include "word/Writer.h"
+#include "word/memory/MemoryDocument.h"
+
+namespace zeloran::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+// Each footnote's text as the snapshot shows it (Writer's prefix, number and suffix first),
+// with its number.
+std::vector<std::pair<int, Text>> footnotes(WriterSession& writer) {
+  std::vector<std::pair<int, Text>> out;
+  const json snapshot = json::parse(writer.toJson());
+  for (const json& note : snapshot["footnotes"]) {
+    std::string text;
+    for (const json& paragraph : note["paragraphs"])
+      for (const json& run : paragraph["runs"]) text += run["text"].get<std::string>();
+    out.emplace_back(note["number"].get<int>(), fromUtf8(text));
+  }
+  return out;
+}
+
+void expectBracketedNumbers(WriterSession& writer, std::size_t count, const char* when) {
+  const auto notes = footnotes(writer);
+  ASSERT_EQ(notes.size(), count) << when;
+  for (const auto& [number, text] : notes) {
+    EXPECT_TRUE(text.starts_with(u"(" + decimal(number) + u")")) << when << ": " << toUtf8(text);
+    EXPECT_EQ(text.find(u"()"), Text::npos) << when << ": " << toUtf8(text);
+    EXPECT_NE(text.find(u"[سورة "), Text::npos) << when << ": " << toUtf8(text);
+  }
+}
+
+class NotesRoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* keep = std::getenv("ZELORAN_OFFICE_OUTPUT");  // keeps the files for a look at the page
+    out_ = keep ? fs::path(keep) : folder_.path();
+    fs::create_directories(out_);
+  }
+
+  // A heading of each kind, then a paragraph with a verse and its footnote.
+  // The machine's own fonts: the stand-ins a writer here gets.
+  static void writePage(Engine& e, WordSession& w, const Text& sura, int verse) {
+    e.ports.fonts = &machineFonts();
+    e.styles.LoadIt();
+    e.styles.StyleCreat();
+    e.styles.Option1 = writer::kFootnote;
+    w.rtlPara();
+    for (auto [style, text] : {std::pair{6, u"عنوان رئيس"}, std::pair{7, u"عنوان فرعي"}}) {
+      w.typeText(text);
+      w.homeKey(MoveUnit::Line, true);
+      e.state.StyleToApply = style;
+      e.styles.WriteStyle();
+      w.endKey(MoveUnit::Line, false);
+      w.typeText(u"\r");
+    }
+    writeVerseAtEnd(e, w, sura, verse, false);
+  }
+
+  static FontconfigCatalogue& machineFonts() {
+    static FontconfigCatalogue fonts;
+    return fonts;
+  }
+
+  static void writeVerseAtEnd(Engine& e, WordSession& w, const Text& sura, int verse, bool newParagraph) {
+    e.ports.fonts = &machineFonts();
+    w.wholeStory();
+    w.moveRight(MoveUnit::Character, 1, false);
+    if (newParagraph) w.typeText(u"\r");
+    e.state.StyleToApply = 8;
+    e.styles.WriteStyle();
+    w.typeText(u"قال تعالى: ");
+    e.state.CurrentSorah = sura;
+    e.state.CurrentAyah = verse;
+    e.main.WriteStart();
+  }
+
+  fs::path file(const char* name) const { return out_ / name; }
+
+  TempFolder folder_;
+  fs::path out_;
+};
+
+TEST_F(NotesRoundTripTest, NotesWrittenLiveReadBracketedAgainAfterADocxRoundTrip) {
+  ZELORAN_REQUIRE_OFFICE(writer);
+  {
+    EngineOver live(*writer);
+    writePage(live.engine, *writer, u"البقرة", 255);
+    ASSERT_TRUE(live.messageBox.shown.empty());
+    expectBracketedNumbers(*writer, 1, "live");
+    writer->saveAs(file("live.pdf"), "writer_pdf_Export");
+    writer->saveAs(file("live.docx"), "MS Word 2007 XML");
+    writer->closeDocument();
+  }
+
+  writer->openDocument(file("live.docx"));
+  writer->saveAs(file("live-reopened.pdf"), "writer_pdf_Export");  // as the file reads before the program writes again
+  EngineOver again(*writer);
+  again.engine.styles.LoadIt();
+  again.engine.styles.Option1 = writer::kFootnote;
+  writeVerseAtEnd(again.engine, *writer, u"البقرة", 256, true);
+  expectBracketedNumbers(*writer, 2, "after the round trip and the next verse");
+  writer->saveAs(file("live-roundtrip.pdf"), "writer_pdf_Export");
+  writer->closeDocument();
+}
+
+TEST_F(NotesRoundTripTest, WordsFormFromTheProgramsOwnDocxLosesItsEmptyPairInWriter) {
+  MemoryDocument memory;
+  {
+    EngineOver inMemory(memory);
+    writePage(inMemory.engine, memory, u"الفاتحة", 1);
+    memory.saveDocx(file("memory.docx"));
+  }
+  // Word's form in the file: the brackets typed around the note's own mark.
+  ASSERT_EQ(memory.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:1]");
+
+  ZELORAN_REQUIRE_OFFICE(writer);
+  writer->closeDocument();
+  writer->openDocument(file("memory.docx"));
+  writer->saveAs(file("memory-opened.pdf"), "writer_pdf_Export");
+  EngineOver live(*writer);
+  live.engine.styles.LoadIt();
+  live.engine.styles.Option1 = writer::kFootnote;
+  writeVerseAtEnd(live.engine, *writer, u"الفاتحة", 2, true);
+  expectBracketedNumbers(*writer, 2, "the program's .docx in Writer, after the next verse");
+  writer->saveAs(file("memory-roundtrip.pdf"), "writer_pdf_Export");
+  writer->closeDocument();
+}
+
+}  // namespace
+}  // namespace zeloran::testing
