@@ -135,14 +135,15 @@ std::string DesktopHarness::vclPlugin() {
 }
 
 bool DesktopHarness::officeAnswers(std::chrono::milliseconds limit) {
-  // Asked on a thread of its own with a connection of its own: a hung office must fail the
-  // test, not hang it. A thread left waiting holds what it uses.
+  // Asked on a thread of its own with a connection of its own (made once: a new bridge takes
+  // longer than the answer): a hung office must fail the test, not hang it. A thread left
+  // waiting holds what it uses.
+  if (!otherClient_) otherClient_ = std::make_shared<WriterSession>(WriterOptions{pipe_, false, false});
   auto answered = std::make_shared<std::promise<bool>>();
   std::future<bool> result = answered->get_future();
-  std::thread([pipe = pipe_, answered] {
+  std::thread([other = otherClient_, answered] {
     try {
-      WriterSession other(WriterOptions{pipe, false, false});
-      other.requireActiveDocument();
+      other->requireActiveDocument();
       answered->set_value(true);
     } catch (const WordError& e) {
       answered->set_value(e.number() != kWordGone);  // an answer all the same
@@ -159,6 +160,7 @@ void DesktopHarness::endProgram() { end(program_); }
 
 void DesktopHarness::endOffice() {
   writer_.reset();
+  otherClient_.reset();
   end(office_);
   std::error_code ec;
   if (!profile_.empty()) fs::remove_all(profile_, ec);

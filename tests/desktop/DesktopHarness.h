@@ -85,6 +85,7 @@ class DesktopHarness {
   std::string problem_, display_, pipe_, profile_, settings_;
   pid_t xserver_ = 0, windowManager_ = 0, office_ = 0, program_ = 0;
   std::unique_ptr<WriterSession> writer_;
+  std::shared_ptr<WriterSession> otherClient_;  // officeAnswers()' own client
 };
 
 // The body text and the footnotes of a document JSON, as a reader sees them.
