@@ -6,7 +6,7 @@
 # to standard error: standard output holds only what the program prints.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/scripts/setup.sh" >&2
+"$here/scripts/setup.sh" run >&2
 if [ $# -eq 0 ] && [ -t 0 ]; then
   if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     "$here/scripts/build.sh" zeloran verse_db >&2

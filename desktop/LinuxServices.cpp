@@ -1,8 +1,12 @@
 // The desktop program's platform on Linux: the writer's office (LibreOffice over UNO) as the
 // word processor, copies and the window in front through the office itself, the installed
 // fonts through fontconfig, the program's fonts registered for the login.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/Engine.h"
 #include "desktop/OfficeTracking.h"
@@ -15,6 +19,14 @@
 namespace zeloran::desktop {
 
 std::vector<std::string> programArguments(int argc, char** argv) { return {argv + std::min(argc, 1), argv + argc}; }
+
+std::optional<std::string> startRefusal() {
+  const char* allowed = std::getenv("ZELORAN_ALLOW_ROOT");
+  if (geteuid() != 0 || (allowed && std::strcmp(allowed, "1") == 0)) return std::nullopt;
+  return "zeloran: the desktop program does not run as root (with sudo, the files it writes in your "
+         "settings folder would belong to root). Start it as yourself: zeloran, or ./run.sh without sudo.\n"
+         "زيلوران: لا يعمل البرنامج بصلاحيات المدير (root)، فشغّله باسم المستخدم نفسه دون sudo.";
+}
 
 bool takesOfficePipe() { return true; }
 

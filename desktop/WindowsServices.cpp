@@ -15,6 +15,9 @@ namespace zeloran::desktop {
 // The narrow argv of a Windows program is in the ANSI code page and loses Arabic.
 std::vector<std::string> programArguments(int, char**) { return win::utf8Arguments(); }
 
+// An administrator's Word is the writer's own Word: nothing to refuse.
+std::optional<std::string> startRefusal() { return std::nullopt; }
+
 bool takesOfficePipe() { return false; }
 
 struct PlatformServices::Parts {

@@ -5,4 +5,4 @@
 set -e
 cd "$(dirname "$0")/.."
 cmake --build build -j2 --target zeloran-copy-latency >&2
-exec build/zeloran-copy-latency "${1:-20}"
+exec env ZELORAN_ALLOW_ROOT=1 build/zeloran-copy-latency "${1:-20}"
