@@ -13,6 +13,7 @@
 #include "desktop/PlatformServices.h"
 #include "platform/linux/FontconfigCatalogue.h"
 #include "platform/linux/LoginFonts.h"
+#include "platform/linux/XdgAutostart.h"
 #include "word/Writer.h"
 #include "word/writer/WriterSession.h"
 
@@ -45,6 +46,9 @@ struct PlatformServices::Parts {
   WriterSession documents;
   FontconfigCatalogue fonts;
   LoginFonts loginFonts;
+  // The session starts this very program: the installed one, or the build it was run from.
+  XdgAutostart autostart{XdgAutostart::defaultEntry(),
+                                        QCoreApplication::applicationFilePath().toStdString()};
 };
 
 PlatformServices::PlatformServices(QObject& receiver, const std::string& officePipe)
@@ -56,6 +60,7 @@ WordSession* PlatformServices::documents() { return &parts_->documents; }
 Clipboard& PlatformServices::clipboard() { return parts_->tracking.clipboard(); }
 ForegroundWindow& PlatformServices::foreground() { return parts_->tracking.foreground(); }
 FontCatalogue& PlatformServices::fonts() { return parts_->fonts; }
+SessionStart* PlatformServices::sessionStart() { return &parts_->autostart; }
 
 FontRegistry& PlatformServices::startUpFonts() {
   parts_->loginFonts.forgetEarlierLogins();

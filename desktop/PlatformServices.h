@@ -50,6 +50,8 @@ class PlatformServices {
   Clipboard& clipboard();
   ForegroundWindow& foreground();
   FontCatalogue& fonts();
+  // The option to start with the writer's session; nullptr where the platform has none.
+  SessionStart* sessionStart();
   // The registry for the start-up's font steps, registrations of an earlier login forgotten.
   FontRegistry& startUpFonts();
   std::filesystem::path programFolder() const;

@@ -43,6 +43,7 @@ WordSession* PlatformServices::documents() { return nullptr; }
 Clipboard& PlatformServices::clipboard() { return parts_->clipboard; }
 ForegroundWindow& PlatformServices::foreground() { return parts_->foreground; }
 FontCatalogue& PlatformServices::fonts() { return parts_->fonts; }
+SessionStart* PlatformServices::sessionStart() { return nullptr; }
 // A session's registrations end when the user signs out: none of an earlier one is left.
 FontRegistry& PlatformServices::startUpFonts() { return parts_->sessionFonts; }
 std::filesystem::path PlatformServices::programFolder() const { return win::programFolder(); }

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   ports.clipboard = &platform.clipboard();
   ports.foreground = &platform.foreground();
   ports.fonts = &platform.fonts();
+  ports.sessionStart = platform.sessionStart();
   ports.messageBox = &messageBox;
   ports.plainBox = &plainBox;
   ports.urls = &urls;

@@ -19,14 +19,12 @@ esac
 run_packages=(
   build-essential cmake ninja-build pkg-config ccache
   libsqlite3-dev libzip-dev nlohmann-json3-dev libfontconfig-dev
-  # the build links the tests' and benchmarks' libraries even when only the program is built
-  libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   libreoffice-writer libreoffice-gtk3 libreoffice-dev
   fonts-hosny-amiri
 )
 test_packages=(
-  git sqlite3 zip unzip
+  git sqlite3 zip unzip libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool xclip x11-utils imagemagick poppler-utils python3-fonttools
   # the sanitizer build and the fuzz targets: clang with libFuzzer, its symbolizer, an XML parser
   clang-14 libclang-rt-14-dev llvm-14 libexpat1-dev
