@@ -7,8 +7,8 @@ install(TARGETS zeloran zeloran-cli zeloran-book RUNTIME DESTINATION bin)
 install(FILES ${VERSE_DB} ${BOOK_TEMPLATE_FILES} DESTINATION share/zeloran/data)
 install(FILES ${PACKAGE_DIR}/zeloran.desktop DESTINATION share/applications)
 install(FILES ${PACKAGE_DIR}/zeloran.svg DESTINATION share/icons/hicolor/scalable/apps)
-configure_file(${PACKAGE_DIR}/zeloran.metainfo.xml ${PACKAGE_BUILD_DIR}/zeloran.metainfo.xml @ONLY)
-install(FILES ${PACKAGE_BUILD_DIR}/zeloran.metainfo.xml DESTINATION share/metainfo)
+configure_file(${PACKAGE_DIR}/com.zeloran.Zeloran.metainfo.xml ${PACKAGE_BUILD_DIR}/com.zeloran.Zeloran.metainfo.xml @ONLY)
+install(FILES ${PACKAGE_BUILD_DIR}/com.zeloran.Zeloran.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${PACKAGE_DIR}/copyright DESTINATION share/doc/zeloran)
 install(FILES ${PACKAGE_DIR}/zeloran.lintian-overrides DESTINATION share/lintian/overrides RENAME zeloran)
 # Debian wants the changelog compressed, and reproducibly (-n: no name, no time stamp).
@@ -33,15 +33,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.zeloran.com)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "writes Quran verses into the document you are editing")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "writes Quran verses into the document you are editing
- A desktop assistant for Arabic writers. Type a short command in a LibreOffice
- Writer document (a sura and a verse number, a range, a whole sura or a
- phrase), select it and copy it: Zeloran replaces it with the exact Uthmani
- verse text, in its own character styles, between brackets, followed by the
- reference in the text, as a footnote or as an endnote.
- .
- The package holds the desktop program, the command line zeloran-cli, the
- exegesis book tool zeloran-book, the verse database and four book templates.")
+# CPack indents each line and writes an empty line as Debian's " ." itself.
+set(CPACK_PACKAGE_DESCRIPTION "A desktop assistant for Arabic writers. Type a short command in a LibreOffice
+Writer document (a sura and a verse number, a range, a whole sura or a
+phrase), select it and copy it: Zeloran replaces it with the exact Uthmani
+verse text, in its own character styles, between brackets, followed by the
+reference in the text, as a footnote or as an endnote.
+
+The package holds the desktop program, the command line zeloran-cli, the
+exegesis book tool zeloran-book, the verse database and four book templates.")
 # The libraries the programs link (Qt, SQLite, libzip, fontconfig, the office's UNO
 # libraries) come from dpkg-shlibdeps; the rest is what the program drives or draws with:
 # a visible Writer (on GTK 3 for a desktop session) and the fonts that stand in for the

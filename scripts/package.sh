@@ -35,6 +35,9 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 echo "package: lintian" >&2
 "${lint[@]}" | tee "$here/build/package-lintian.txt" >&2
+# The menu entry and the AppStream metadata against their own validators.
+desktop-file-validate "$here/package/zeloran.desktop"
+appstreamcli validate --no-net --pedantic "$here/build/package/com.zeloran.Zeloran.metainfo.xml" >&2
 
 work="$(mktemp -d /tmp/zeloran-package-XXXXXX)"
 installed=0

@@ -100,7 +100,9 @@ TEST(InstalledProgramTest, TheMenuEntryStartsTheProgramAndACopiedCommandBecomesT
   ASSERT_TRUE(home && *home);
 
   // What the installed command line writes for the command: the verse and its reference.
+  fs::create_directories(fs::path(home) / "cli-settings");
   const std::string expected = run("zeloran-cli --settings-dir \"$HOME/cli-settings\" --json 'البقرة:255'");
+  ASSERT_TRUE(nlohmann::json::accept(expected)) << "zeloran-cli: " << expected;
   const nlohmann::json cli = nlohmann::json::parse(expected);
   std::string verse;
   for (const auto& r : cli["paragraphs"][0]["runs"])
