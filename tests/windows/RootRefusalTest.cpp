@@ -15,8 +15,10 @@ struct Outcome {
 };
 
 Outcome runProgram(const std::string& environment, const std::string& arguments) {
-  // No display at all: a refusal must not need one.
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u ZELORAN_ALLOW_ROOT " +
+  // No display at all: a refusal must not need one. Under the sanitizers, what the toolkit
+  // keeps until exit is not this test's concern: leak checking is off for the program here.
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u ZELORAN_ALLOW_ROOT "
+                              "ASAN_OPTIONS=detect_leaks=0 " +
                               environment + " '" + ZELORAN_DESKTOP_PATH + "' " + arguments + " 2>&1";
   Outcome o;
   if (FILE* pipe = popen(command.c_str(), "r")) {
