@@ -5,6 +5,7 @@
 #   3. runs the installed program from its menu entry over a visible Writer (GTK 3) under a
 #      private X server, as a user who is not root, until a copied command is a verse in the
 #      document (build/zeloran-tests-package); screenshots in build/screenshots/;
+#      ZELORAN_TEST_VCLPLUGIN=gen runs Writer on plain X11 instead;
 #   4. removes it with apt and checks that every file it installed is gone while the writer's
 #      settings folder stays.
 # A machine that already has the package installed is left alone: the script stops.
@@ -67,8 +68,9 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod 777 "$here/build/screenshots"
   as_writer=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-echo "package: the installed program from its menu entry (Writer on GTK 3, a private X server)" >&2
+echo "package: the installed program from its menu entry (Writer on ${ZELORAN_TEST_VCLPLUGIN:-GTK 3}, a private X server)" >&2
 "${as_writer[@]}" env HOME="$user_home" ZELORAN_SCREENSHOTS="$here/build/screenshots" \
+  ZELORAN_TEST_VCLPLUGIN="${ZELORAN_TEST_VCLPLUGIN:-}" \
   "$work/zeloran-tests-package"
 settings="$user_home/Documents/زيلوران الثاني"
 

@@ -119,7 +119,10 @@ TEST(InstalledProgramTest, TheMenuEntryStartsTheProgramAndACopiedCommandBecomesT
   setenv("DISPLAY", screen.c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("QT_QPA_PLATFORM");
-  unsetenv("SAL_USE_VCLPLUGIN");  // Writer on GTK 3, as on a writer's desktop
+  // Writer on GTK 3, as on a writer's desktop; ZELORAN_TEST_VCLPLUGIN=gen runs it on plain X11.
+  const char* plugin = std::getenv("ZELORAN_TEST_VCLPLUGIN");
+  if (plugin && *plugin) setenv("SAL_USE_VCLPLUGIN", plugin, 1);
+  else unsetenv("SAL_USE_VCLPLUGIN");
   unsetenv("ZELORAN_ALLOW_ROOT");
   processes.add(office::spawn({"/usr/bin/openbox"}));
 
