@@ -11,14 +11,24 @@ configure_file(${PACKAGE_DIR}/com.zeloran.Zeloran.metainfo.xml ${PACKAGE_BUILD_D
 install(FILES ${PACKAGE_BUILD_DIR}/com.zeloran.Zeloran.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${PACKAGE_DIR}/copyright DESTINATION share/doc/zeloran)
 install(FILES ${PACKAGE_DIR}/zeloran.lintian-overrides DESTINATION share/lintian/overrides RENAME zeloran)
-# Debian wants the changelog compressed, and reproducibly (-n: no name, no time stamp).
-configure_file(${PACKAGE_DIR}/changelog ${PACKAGE_BUILD_DIR}/changelog @ONLY)
-add_custom_command(
-  OUTPUT ${PACKAGE_BUILD_DIR}/changelog.gz
-  COMMAND gzip -9nc ${PACKAGE_BUILD_DIR}/changelog > ${PACKAGE_BUILD_DIR}/changelog.gz
-  DEPENDS ${PACKAGE_BUILD_DIR}/changelog)
-add_custom_target(package_changelog ALL DEPENDS ${PACKAGE_BUILD_DIR}/changelog.gz)
-install(FILES ${PACKAGE_BUILD_DIR}/changelog.gz DESTINATION share/doc/zeloran)
+# Debian wants the changelog and the manual pages compressed, and reproducibly (-n: no name,
+# no time stamp).
+set(PACKAGE_GZ_FILES)
+foreach(doc changelog:share/doc/zeloran man/zeloran.1:share/man/man1 man/zeloran-cli.1:share/man/man1
+            man/zeloran-book.1:share/man/man1)
+  string(REPLACE ":" ";" doc ${doc})
+  list(GET doc 0 source)
+  list(GET doc 1 destination)
+  get_filename_component(name ${source} NAME)
+  configure_file(${PACKAGE_DIR}/${source} ${PACKAGE_BUILD_DIR}/${name} @ONLY)
+  add_custom_command(
+    OUTPUT ${PACKAGE_BUILD_DIR}/${name}.gz
+    COMMAND gzip -9nc ${PACKAGE_BUILD_DIR}/${name} > ${PACKAGE_BUILD_DIR}/${name}.gz
+    DEPENDS ${PACKAGE_BUILD_DIR}/${name})
+  install(FILES ${PACKAGE_BUILD_DIR}/${name}.gz DESTINATION ${destination})
+  list(APPEND PACKAGE_GZ_FILES ${PACKAGE_BUILD_DIR}/${name}.gz)
+endforeach()
+add_custom_target(package_docs ALL DEPENDS ${PACKAGE_GZ_FILES})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zeloran)

@@ -20,7 +20,7 @@ if dpkg-query -W -f='${Status}' zeloran 2>/dev/null | grep -q 'install ok instal
   exit 1
 fi
 
-"$here/scripts/build.sh" zeloran zeloran-cli zeloran-book verse_db book_templates package_changelog zeloran-tests-package >&2
+"$here/scripts/build.sh" zeloran zeloran-cli zeloran-book verse_db book_templates package_docs zeloran-tests-package >&2
 cd "$here/build"
 rm -f zeloran_*.deb
 cpack -G DEB >/dev/null
