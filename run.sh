@@ -6,7 +6,12 @@
 # to standard error: standard output holds only what the program prints.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/scripts/setup.sh" >&2
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ]; then
+  # Built as root, the clone's build folder and the writer's settings would belong to root.
+  echo "Run ./run.sh as yourself, without sudo: it asks for sudo itself, only to install packages with apt." >&2
+  exit 1
+fi
+"$here/scripts/setup.sh" run >&2
 if [ $# -eq 0 ] && [ -t 0 ]; then
   if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     "$here/scripts/build.sh" zeloran verse_db >&2

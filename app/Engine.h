@@ -23,6 +23,7 @@ struct Ports {
   Topmost* topmost = nullptr;
   EngineWindows* windows = nullptr;
   FontCatalogue* fonts = nullptr;  // none: every font a style names is taken as installed
+  SessionStart* sessionStart = nullptr;  // none: the platform cannot start the program with the session
 };
 
 struct EnginePaths {

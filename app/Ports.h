@@ -84,6 +84,18 @@ class FontRegistry {
   virtual void publish() = 0;
 };
 
+// Starting the program with the writer's session: an entry of the session's own, kept by the
+// platform (nothing of it is in the settings file).
+class SessionStart {
+ public:
+  virtual ~SessionStart() = default;
+  virtual bool enabled() const = 0;
+  // False when the entry could not be written or removed; nothing changed then.
+  virtual bool setEnabled(bool on) = 0;
+  // Where the entry is, for a message.
+  virtual Text place() const = 0;
+};
+
 enum class WindowName { MainForm, TopBar, Styles, RecentFiles, BookTemp, Result, Hint, Tafseer, ChooseColor, MGForm };
 
 class Topmost {

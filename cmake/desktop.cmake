@@ -24,8 +24,11 @@ if(WIN32)
   add_library(zeloran_desktop STATIC ${DESKTOP_SOURCES} ${DESKTOP_WINDOWS_SOURCES})
   target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_word_com zeloran_platform_windows)
 else()
+  # Starting with the writer's desktop session (the autostart entry).
+  add_library(zeloran_linux_session STATIC ${CMAKE_SOURCE_DIR}/platform/linux/XdgAutostart.cpp)
+  target_link_libraries(zeloran_linux_session PUBLIC zeloran_engine)
   add_library(zeloran_desktop STATIC ${DESKTOP_SOURCES} ${DESKTOP_LINUX_SOURCES})
-  target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_office_watch zeloran_linux_fonts)
+  target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_office_watch zeloran_linux_fonts zeloran_linux_session)
 endif()
 # WIN32: a GUI program on Windows (no console window); ignored elsewhere.
 add_executable(zeloran WIN32 ${CMAKE_SOURCE_DIR}/desktop/main.cpp)

@@ -1,21 +1,34 @@
 // The desktop program's platform on Linux: the writer's office (LibreOffice over UNO) as the
 // word processor, copies and the window in front through the office itself, the installed
 // fonts through fontconfig, the program's fonts registered for the login.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/Engine.h"
 #include "desktop/OfficeTracking.h"
 #include "desktop/PlatformServices.h"
 #include "platform/linux/FontconfigCatalogue.h"
 #include "platform/linux/LoginFonts.h"
+#include "platform/linux/XdgAutostart.h"
 #include "word/Writer.h"
 #include "word/writer/WriterSession.h"
 
 namespace zeloran::desktop {
 
 std::vector<std::string> programArguments(int argc, char** argv) { return {argv + std::min(argc, 1), argv + argc}; }
+
+std::optional<std::string> startRefusal() {
+  const char* allowed = std::getenv("ZELORAN_ALLOW_ROOT");
+  if (geteuid() != 0 || (allowed && std::strcmp(allowed, "1") == 0)) return std::nullopt;
+  return "zeloran: the desktop program does not run as root (with sudo, the files it writes in your "
+         "settings folder would belong to root). Start it as yourself: zeloran, or ./run.sh without sudo.\n"
+         "زيلوران: لا يعمل البرنامج بصلاحيات المدير (root)، فشغّله باسم المستخدم نفسه دون sudo.";
+}
 
 bool takesOfficePipe() { return true; }
 
@@ -34,6 +47,9 @@ struct PlatformServices::Parts {
   WriterSession documents;
   FontconfigCatalogue fonts;
   LoginFonts loginFonts;
+  // The session starts this very program: the installed one, or the build it was run from.
+  XdgAutostart autostart{XdgAutostart::defaultEntry(),
+                                        QCoreApplication::applicationFilePath().toStdString()};
 };
 
 PlatformServices::PlatformServices(QObject& receiver, const std::string& officePipe)
@@ -49,6 +65,7 @@ WordSession* PlatformServices::documents() { return &parts_->documents; }
 Clipboard& PlatformServices::clipboard() { return parts_->tracking.clipboard(); }
 ForegroundWindow& PlatformServices::foreground() { return parts_->tracking.foreground(); }
 FontCatalogue& PlatformServices::fonts() { return parts_->fonts; }
+SessionStart* PlatformServices::sessionStart() { return &parts_->autostart; }
 
 FontRegistry& PlatformServices::startUpFonts() {
   parts_->loginFonts.forgetEarlierLogins();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ namespace desktop {
 
 // The command line as UTF-8 texts, without the program's name.
 std::vector<std::string> programArguments(int argc, char** argv);
+
+// Why the desktop program will not start for this user, or nothing. As the superuser it would
+// leave files that only the superuser may change in the writer's own settings folder; a
+// machine with no other user (a test machine) allows it with ZELORAN_ALLOW_ROOT=1.
+std::optional<std::string> startRefusal();
 
 // True where the writer's office is the word processor: "--office-pipe NAME" names its pipe.
 bool takesOfficePipe();
@@ -44,6 +50,8 @@ class PlatformServices {
   Clipboard& clipboard();
   ForegroundWindow& foreground();
   FontCatalogue& fonts();
+  // The option to start with the writer's session; nullptr where the platform has none.
+  SessionStart* sessionStart();
   // The registry for the start-up's font steps, registrations of an earlier login forgotten.
   FontRegistry& startUpFonts();
   std::filesystem::path programFolder() const;

@@ -15,6 +15,9 @@ namespace zeloran::desktop {
 // The narrow argv of a Windows program is in the ANSI code page and loses Arabic.
 std::vector<std::string> programArguments(int, char**) { return win::utf8Arguments(); }
 
+// An administrator's Word is the writer's own Word: nothing to refuse.
+std::optional<std::string> startRefusal() { return std::nullopt; }
+
 bool takesOfficePipe() { return false; }
 
 struct PlatformServices::Parts {
@@ -40,6 +43,7 @@ WordSession* PlatformServices::documents() { return nullptr; }
 Clipboard& PlatformServices::clipboard() { return parts_->clipboard; }
 ForegroundWindow& PlatformServices::foreground() { return parts_->foreground; }
 FontCatalogue& PlatformServices::fonts() { return parts_->fonts; }
+SessionStart* PlatformServices::sessionStart() { return nullptr; }
 // A session's registrations end when the user signs out: none of an earlier one is left.
 FontRegistry& PlatformServices::startUpFonts() { return parts_->sessionFonts; }
 std::filesystem::path PlatformServices::programFolder() const { return win::programFolder(); }

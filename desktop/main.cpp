@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/Engine.h"
+#include "app/ProgramFiles.h"
 #include "app/StartWindow.h"
 #include "app/TafseerModel.h"
 #include "app/SettingsFolder.h"
@@ -53,6 +54,12 @@ bool parse(const std::vector<std::string>& args, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything touches a display or the settings folder: a refusal needs neither.
+  if (const auto refusal = desktop::startRefusal()) {
+    std::cerr << *refusal << std::endl;
+    return 1;
+  }
+
   QApplication app(argc, argv);
   desktop::configureApplication(app);
   Options o;
@@ -70,7 +77,9 @@ int main(int argc, char** argv) {
   }
 
   desktop::PlatformServices platform(app, o.officePipe);
-  if (o.database.empty()) o.database = platform.programFolder() / "data" / "MizanorTextAndHand.db";
+  // The program's files: beside it in a build, in share/zeloran when installed as a package.
+  const fs::path programFiles = programFilesFolder(platform.programFolder());
+  if (o.database.empty()) o.database = programFiles / "data" / kVerseDatabaseFile;
   QtUrlOpener urls;
   QtTopmost topmost;
   QtMessageBoxView messageBox(&urls, &topmost);
@@ -79,6 +88,7 @@ int main(int argc, char** argv) {
   ports.clipboard = &platform.clipboard();
   ports.foreground = &platform.foreground();
   ports.fonts = &platform.fonts();
+  ports.sessionStart = platform.sessionStart();
   ports.messageBox = &messageBox;
   ports.plainBox = &plainBox;
   ports.urls = &urls;
@@ -88,7 +98,7 @@ int main(int argc, char** argv) {
   engine.ports.windows = &windows;
 
   // The start-up's font steps: the program's own fonts, then the page fonts.
-  if (!desktop::fontSteps(engine, platform.startUpFonts(), platform.programFolder())) return 1;
+  if (!desktop::fontSteps(engine, platform.startUpFonts(), programFiles)) return 1;
 
   TopBarWindow& bar = windows.topBar();
   bar.onQuit = [] { QCoreApplication::exit(0); };

@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 cmake --build build -j2 --target zeloran-copy-latency >&2
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 for plugin in gtk3 gen; do
-  ZELORAN_TEST_VCLPLUGIN=$plugin build/zeloran-copy-latency "${1:-20}"
+  ZELORAN_ALLOW_ROOT=1 ZELORAN_TEST_VCLPLUGIN=$plugin build/zeloran-copy-latency "${1:-20}"
 done

@@ -17,7 +17,7 @@ mkdir -p "$out"
 "$here/scripts/build.sh" zeloran zeloran-tests-desktop zeloran-tests-windows >&2
 
 if ! $settingsOnly; then
-  ZELORAN_SCREENSHOTS="$out" CI=true "$here/build/zeloran-tests-desktop" >/dev/null
+  ZELORAN_SCREENSHOTS="$out" CI=true ZELORAN_ALLOW_ROOT=1 "$here/build/zeloran-tests-desktop" >/dev/null
 fi
 
 pids=()

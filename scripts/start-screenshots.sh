@@ -55,7 +55,7 @@ HOME="$home" SAL_USE_VCLPLUGIN=gen /usr/lib/libreoffice/program/soffice --nodefa
 pids+=($!)
 sleep 6
 
-HOME="$home" SAL_USE_VCLPLUGIN=gen "$here/build/zeloran" --settings-dir "$settings" --office-pipe "$pipe" >/dev/null 2>&1 &
+HOME="$home" SAL_USE_VCLPLUGIN=gen ZELORAN_ALLOW_ROOT=1 "$here/build/zeloran" --settings-dir "$settings" --office-pipe "$pipe" >/dev/null 2>&1 &
 pids+=($!)
 sleep 4
 import -window root "$out/start-window.png"

@@ -12,7 +12,7 @@ deps="$out/deps"
 jobs=2
 started=$(date +%s)
 mkdir -p "$deps"
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" test
 
 # SQLite and libzip from Debian's own sources, fetched once into the build folder (no MinGW
 # builds of them are packaged). A private apt state: the machine's sources stay untouched.

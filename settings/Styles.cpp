@@ -117,6 +117,22 @@ void Styles::setCheck9(int value) {
   SaveIt();
 }
 
+bool Styles::sessionStartOffered() const { return e_.ports.sessionStart != nullptr; }
+
+bool Styles::startsWithSession() const { return e_.ports.sessionStart && e_.ports.sessionStart->enabled(); }
+
+void Styles::setStartsWithSession(bool on) {
+  SessionStart* start = e_.ports.sessionStart;
+  if (!start || start->enabled() == on) return;
+  if (!start->setEnabled(on)) {
+    e_.ShowMessageBox(u"تنبيه",
+                      Text(on ? u"تعذر إعداد تشغيل البرنامج مع بدء الجلسة" : u"تعذر إلغاء تشغيل البرنامج مع بدء الجلسة") +
+                          u"\r\n" + start->place() + u"\r\n",
+                      1, 0);
+  }
+  notifyChanged();
+}
+
 void Styles::selectOption1(int index) {
   if (index < 0 || index > 3 || Option1 == index) return;
   Option1 = index;

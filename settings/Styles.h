@@ -104,6 +104,12 @@ class Styles {
   bool setBracket(int which, const Text& text);     // 1 OpenItOth, 2 CloseItOth
   bool setFooter(int which, const Text& text);      // 1-3; refreshes AyahMethod
   bool setShortCut(int row, const Text& text);      // refreshes the row's example
+  // The option to start the program with the writer's session (off until chosen): not in
+  // the settings file, but the session's own entry. A change that fails is reported and the
+  // option stays as it was.
+  bool sessionStartOffered() const;
+  bool startsWithSession() const;
+  void setStartsWithSession(bool on);
   void clickMore(int panel);         // "..." 1 or 2: show that panel
   void closePanel(int panel);        // the panel's close button; 3 also saves the shortcuts
 

@@ -161,6 +161,14 @@ void StylesWindow::buildFooterOptions() {
   shortcuts->setObjectName(QStringLiteral("ImShortCuts"));
   shortcuts->setGeometry(pxRect(1800, 930, 2400, 380));
   connect(shortcuts, &QPushButton::clicked, this, [this] { e_.styles.Command2(); });
+  // Where the platform can start the program with the session, the option below the rest.
+  if (!e_.styles.sessionStartOffered()) return;
+  sessionStart_ = new QCheckBox(QStringLiteral("تشغيل زيلوران مع بدء الجلسة"), footerOptions_);
+  sessionStart_->setObjectName(QStringLiteral("SessionStart"));
+  sessionStart_->setFont(uiFont(9));
+  sessionStart_->setGeometry(pxRect(300, 1390, 5600, 330));
+  connect(sessionStart_, &QCheckBox::clicked, this, [this](bool on) { e_.styles.setStartsWithSession(on); });
+  footerOptions_->resize(px(kWidth), px(1790));
 }
 
 QLineEdit* StylesWindow::addBox(QWidget* parent, const QString& name, const QRect& r) {
@@ -336,6 +344,7 @@ void StylesWindow::refresh() {
 
   check8_->setChecked(s.Check8 == 1);
   check9_->setChecked(s.Check9 == 1);
+  if (sessionStart_) sessionStart_->setChecked(s.startsWithSession());
   for (auto [buttons, option] : {std::pair{&option1_, s.Option1}, std::pair{&option2_, s.Option2}}) {
     for (int i = 0; i < 4; ++i) {
       QRadioButton* b = (*buttons)[i];

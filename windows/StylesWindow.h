@@ -83,6 +83,7 @@ class StylesWindow : public QWidget {
   std::vector<ShortcutRowControls> shortcutRows_;
   QCheckBox* check8_ = nullptr;
   QCheckBox* check9_ = nullptr;
+  QCheckBox* sessionStart_ = nullptr;  // none where the platform cannot start the program
   QFrame* footerOptions_ = nullptr;
   std::vector<QRadioButton*> option1_, option2_;
   QFrame* panels_[4] = {};

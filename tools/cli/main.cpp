@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/Engine.h"
+#include "app/ProgramFiles.h"
 #include "app/SettingsFolder.h"
 #ifdef _WIN32
 #include "platform/windows/WinFonts.h"
@@ -225,8 +226,9 @@ int run(int argc, char** argv) {
     return 0;
   }
 
-  const fs::path programDir = programFolder(argv[0]);
-  const fs::path database = o.database.value_or(programDir / "data" / "MizanorTextAndHand.db");
+  // Beside the program in a build, in share/zeloran when installed as a package.
+  const fs::path programDir = programFilesFolder(programFolder(argv[0]));
+  const fs::path database = o.database.value_or(programDir / "data" / kVerseDatabaseFile);
   if (auto problem = databaseProblem(database)) return usageFailure(*problem);
 
   fs::path settings;
