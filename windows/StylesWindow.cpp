@@ -204,8 +204,8 @@ void StylesWindow::commitOnPause(QLineEdit* box, std::function<bool(const QStrin
   };
   connect(box, &QLineEdit::textEdited, this, [box, pause, pending, accepted, check](const QString& text) {
     // A character the file cannot hold is refused at the key that typed it.
+    const int cursor = box->cursorPosition();
     if (check && !check(text)) {
-      const int cursor = box->cursorPosition();
       box->setText(*accepted);
       box->setCursorPosition(std::max(0, cursor - 1));
       return;

@@ -232,7 +232,9 @@ TEST_F(SettingsWindowTest, ASizeIsTakenOnAPauseNotOnEveryKey) {
   ASSERT_NE(pause, nullptr);
   EXPECT_TRUE(pause->isActive());
   EXPECT_EQ(pause->interval(), StylesWindow::kEditPauseMs);
-  emit pause->timeout();  // the writer pauses
+  // The writer pauses: the timer fires (a loaded machine may be slow to run it).
+  for (int waited = 0; pause->isActive() && waited < 10000; waited += 20) QTest::qWait(20);
+  ASSERT_FALSE(pause->isActive());
   EXPECT_EQ(styleFont(0, FontProperty::SizeBi), FontValue(14.0));
   EXPECT_EQ(fileLine(file, 0), u"KFGQPC Uthmanic Script HAFS|14|0|16711890|آية:نصي");
   EXPECT_EQ(t.messageBox.shown.size(), 1u) << "one saved notice";
