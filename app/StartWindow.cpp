@@ -60,7 +60,7 @@ void StartWindow::showWait(bool shown) {
 // for work, so that the start window is never a dead end.
 bool StartWindow::refuseWhenADocumentIsOpen(bool clearReady) {
   if (!e_.CheckWordReady()) return false;
-  e_.ShowMessageBox(kPathTitle, kDocumentOpenQuestion, 2, 0);
+  e_.ShowMessageBox(kDocumentOpenTitle, kDocumentOpenQuestion, 2, 0);
   if (e_.state.messageAnswer == MessageAnswer::Ok) {
     goOnWithOpenDocument();
     return true;

@@ -25,6 +25,7 @@ Text recentFileCaption(Text name);
 
 // Asked when a way is chosen while the word processor already has a document: "ok" goes on
 // to work with that document.
+inline const Text kDocumentOpenTitle = u"ملف مفتوح في معالج النصوص";
 inline const Text kDocumentOpenQuestion = u"يوجد مللف يعمل الآن\r\nهل تريد العمل على الملف المفتوح؟\r\n";
 
 class StartWindow {

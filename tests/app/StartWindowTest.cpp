@@ -123,6 +123,7 @@ TEST(StartWindowTest, EachWayOffersTheDocumentOpenedMeanwhile) {
       const bool ok = answer == MessageAnswer::Ok;
       ASSERT_EQ(t.messageBox.shown.size(), 1u) << c.name;
       EXPECT_EQ(t.lastMessage(), kDocumentOpenQuestion) << c.name;
+      EXPECT_EQ(t.messageBox.shown[0].title, kDocumentOpenTitle) << c.name;
       EXPECT_EQ(t.messageBox.shown[0].buttonSet, 2) << c.name;
       EXPECT_EQ(t.started, ok ? 1 : 0) << c.name;
       EXPECT_EQ(t.start.visible, !ok) << c.name;
