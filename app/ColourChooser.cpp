@@ -32,11 +32,13 @@ std::optional<int32_t> colourOf(TextView text) {
   return colour;
 }
 
-bool HEXCOL2RGB(Engine& e, TextView text) {
+bool HEXCOL2RGB(Engine& e, int row, TextView text) {
   const std::optional<int32_t> colour = colourOf(text);
-  if (!colour) return false;
-  const int row = static_cast<int>(std::lround(e.state.SelectedRowIndex));
+  if (!colour || row < 0 || static_cast<size_t>(row) >= e.styles.styleRows.size()) return false;
   e.styles.setLaColor(row, *colour);
+  // The shared row index may name another row by now (a font or size edited meanwhile):
+  // the modification is for the row this chooser was opened for.
+  e.state.SelectedRowIndex = row;
   e.styles.StyleModify();
   return true;
 }

@@ -24,10 +24,10 @@ extern const std::array<const char16_t*, 48> kImAll;   // the grid, 6 rows of 8
 // decimal number from 0 to 255 (two grid cells carry a negative green).
 std::optional<int32_t> colourOf(TextView text);
 
-// HEXCOL2RGB: gives row SelectedRowIndex the colour of `text` and updates its style (which
-// saves the settings). A text that gives no colour changes nothing; returns whether the
-// colour was taken, and so whether the chooser closes.
-bool HEXCOL2RGB(Engine& e, TextView text);
+// HEXCOL2RGB: gives style row `row` (the row the chooser was opened for) the colour of
+// `text` and updates its style (which saves the settings). A text that gives no colour
+// changes nothing; returns whether the colour was taken, and so whether the chooser closes.
+bool HEXCOL2RGB(Engine& e, int row, TextView text);
 
 // The chooser closes, by a choice or by its close button.
 void closed(Engine& e);

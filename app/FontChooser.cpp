@@ -1,7 +1,6 @@
 #include "app/FontChooser.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/Engine.h"
 
@@ -16,8 +15,6 @@ Text lowerCase(TextView text) {
   return out;
 }
 
-int rowOf(const Engine& e) { return static_cast<int>(std::lround(e.state.SelectedRowIndex)); }
-
 }  // namespace
 
 bool offeredFace(const Text& family) {
@@ -27,7 +24,8 @@ bool offeredFace(const Text& family) {
 
 FontChooser::FontChooser(Engine& engine) : e_(engine) {}
 
-void FontChooser::ShowFonts() {
+void FontChooser::ShowFonts(int forRow) {
+  row = forRow;
   if (List2.size() >= 2) {
     selected.reset();
   } else if (e_.ports.fonts) {
@@ -36,15 +34,16 @@ void FontChooser::ShowFonts() {
     std::sort(List2.begin(), List2.end());
     List2.erase(std::unique(List2.begin(), List2.end()), List2.end());
   }
-  const int row = rowOf(e_);
   if (row >= 0 && static_cast<size_t>(row) < e_.styles.styleRows.size()) previewFont = e_.styles.styleRows[row].StyleFont;
 }
 
 void FontChooser::selectFont(const Text& font) {
-  for (size_t i = 0; i < List2.size(); ++i) {
-    selected = i;
-    if (List2[i] == font) return;
-  }
+  selected.reset();
+  for (size_t i = 0; i < List2.size(); ++i)
+    if (List2[i] == font) {
+      selected = i;
+      return;
+    }
 }
 
 std::vector<size_t> FontChooser::shown() const {
@@ -63,9 +62,12 @@ void FontChooser::click(size_t index) {
   previewFont = List2[index];
 }
 
-void FontChooser::choose() {
-  const Text font = selected && *selected < List2.size() ? List2[*selected] : Text();
-  e_.styles.setStyleFont(rowOf(e_), font);
+bool FontChooser::choose() {
+  if (!selected || *selected >= List2.size() || List2[*selected].empty()) {
+    e_.ShowMessageBox(u"تنبيه", kChooseAFont, 1, 0);
+    return false;
+  }
+  return e_.styles.setStyleFont(row, List2[*selected]);
 }
 
 }  // namespace zeloran

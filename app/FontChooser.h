@@ -15,6 +15,7 @@ class Engine;
 
 inline const Text kFontPreviewText = u"رب اغفر لي";
 inline const Text kFontPreviewInitial = u"Tahoma";
+inline const Text kChooseAFont = u"فضلا اختر خطًّا من القائمة";
 
 class FontChooser {
  public:
@@ -24,19 +25,21 @@ class FontChooser {
   std::optional<size_t> selected;   // an index of List2
   Text search;                      // the search box: entries containing it, letter case aside
   Text previewFont = kFontPreviewInitial;
+  int row = -1;                     // the style row the chooser was opened for
 
-  // ShowFonts: fills the list once (afterwards only clears the selection), then the preview
-  // takes the font of style row SelectedRowIndex.
-  void ShowFonts();
-  // Selects the first entry equal to `font`; when none is, the last entry stays selected.
+  // ShowFonts for style row `forRow`: fills the list once (afterwards only clears the
+  // selection), then the preview takes that row's font.
+  void ShowFonts(int forRow);
+  // Selects the first entry equal to `font`; when none is, nothing is selected.
   void selectFont(const Text& font);
   // The entries the search lets through, as indexes of List2.
   std::vector<size_t> shown() const;
   void setSearch(const Text& text);
   // A click on an entry: selected, and the preview takes it.
   void click(size_t index);
-  // The choose button: the row's font box gets the selected entry (empty when none is).
-  void choose();
+  // The choose button: the row's font box gets the selected entry. With nothing selected
+  // nothing is written (an empty font name would be no font); returns whether it was.
+  bool choose();
 
  private:
   Engine& e_;

@@ -13,6 +13,9 @@ namespace zeloran {
 
 class Engine;
 
+// The one undo step of a heading or text-style command, as the writer's undo list names it.
+inline const Text kStyleCommandUndoName = u"زيلوران: تنسيق";
+
 class MainForm {
  public:
   explicit MainForm(Engine& engine) : e_(engine) {}
@@ -42,6 +45,10 @@ class MainForm {
   Text LastVerseStyle;
   // The user has been told, once in this run, that the hand-written script has no text.
   bool HandScriptMissingTold = false;
+  // A style command's undo step is open: its command text was deleted, its style is next.
+  bool StyleCommandOpen = false;
+  // What the style command styles is selected (false: its command had no text before it).
+  bool StyleTextSelected = true;
 
   // Search (search/).
   void Stage1();       // command text -> NormalisedText

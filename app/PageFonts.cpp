@@ -67,21 +67,32 @@ PageFontInstaller::Outcome PageFontInstaller::Command2() {
     return Outcome::WordOpen;
   }
   if (show) show();
-  if (e_.ports.fonts) {
-    std::vector<Text> families = e_.ports.fonts->families();
-    if (!families.empty()) countFont = *std::min_element(families.begin(), families.end());
-  }
+  // The count is drawn in the window's own font: the screen's first family by name may have
+  // no digits at all.
   const std::vector<fs::path> files = fontFilesOf(folder_);
   Label1 = fromUtf8(std::to_string(files.size()));
+  std::vector<fs::path> failed;
   for (const fs::path& file : files) {
-    registry_.registerFile(file);  // a file that cannot be registered is skipped
-    List2.push_back(file.u16string());
+    if (registry_.registerFile(file))
+      List2.push_back(file.u16string());
+    else
+      failed.push_back(file);
     double left = 0;
     readNumber(Label1, left);
     Label1 = fromUtf8(std::to_string(static_cast<long long>(left) - 1));
     if (progress) progress();
   }
   registry_.publish();
+  if (!failed.empty()) {
+    // The verses of a page whose font is missing would come out as unreadable glyph codes:
+    // the fonts are not taken as loaded, and the writer is told which file failed.
+    e_.ShowMessageBox(kInstallerRefusedTitle,
+                      u"تعذر تثبيت " + fromUtf8(std::to_string(failed.size())) + u" من ملفات خطوط المصحف اليدوية، أولها:" +
+                          u"\r\n" + failed.front().filename().u16string() + u"\r\n" +
+                          u"لن تكتب الآيات بالخط اليدوي حتى تثبت كلها" + u"\r\n",
+                      1, 1);
+    return Outcome::SomeFailed;
+  }
   e_.state.PageFontsLoaded = true;
   return Outcome::Registered;
 }

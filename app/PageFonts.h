@@ -36,7 +36,8 @@ class PageFontInstaller {
   PageFontInstaller(Engine& e, FontRegistry& registry, std::filesystem::path handFonts);
 
   enum class Outcome {
-    Registered,  // every file was taken (a file that could not be registered is skipped)
+    Registered,  // every file was registered
+    SomeFailed,  // a file could not be registered: told, PageFontsLoaded stays false
     NoFolder,    // the font folder is missing: the command engine's search ran instead
     WordOpen,    // the word processor has a document: the message was shown, the program ends
   };
@@ -46,7 +47,6 @@ class PageFontInstaller {
 
   Text Label1 = kInstallerInitialCount;  // the count of files still to register
   std::vector<Text> List2;                // the registered files, full paths, in order
-  Text countFont;  // the family the count is drawn in: the screen's first by name; empty: the window's own
 
   std::function<void()> show;      // step 4: the window appears
   std::function<void()> progress;  // after each file: the count is drawn, pending events run

@@ -6,10 +6,6 @@
 namespace zeloran {
 namespace {
 
-void removeAll(Text& text, TextView what) {
-  for (std::size_t at; (at = text.find(what)) != Text::npos;) text.erase(at, what.size());
-}
-
 // Runs a step whose failure is skipped: the remaining steps run.
 template <class Step>
 void skippingFailure(Step&& step) {
@@ -24,9 +20,9 @@ const Text kPathTitle = u"خطأ في مسار الملف";
 }  // namespace
 
 Text recentFileCaption(Text name) {
-  removeAll(name, u".docx");
-  removeAll(name, u".doc");
-  removeAll(name, u".rtf");
+  // Only the last extension goes: dots inside the name are the writer's own.
+  const std::size_t dot = name.rfind(u'.');
+  if (dot != Text::npos && dot > 0) name.erase(dot);
   return name;
 }
 
@@ -60,12 +56,27 @@ void StartWindow::showWait(bool shown) {
 }
 
 // Every way that makes or opens a document asks the word processor first: the answer is
-// the one of the moment of the click.
+// the one of the moment of the click. A document the writer opened meanwhile is offered
+// for work, so that the start window is never a dead end.
 bool StartWindow::refuseWhenADocumentIsOpen(bool clearReady) {
   if (!e_.CheckWordReady()) return false;
-  e_.ShowMessageBox(kPathTitle, u"يوجد مللف يعمل الآن\r\n", 1, 0);
+  e_.ShowMessageBox(kDocumentOpenTitle, kDocumentOpenQuestion, 2, 0);
+  if (e_.state.messageAnswer == MessageAnswer::Ok) {
+    goOnWithOpenDocument();
+    return true;
+  }
   if (clearReady) e_.state.WordReady = false;
   return true;
+}
+
+void StartWindow::goOnWithOpenDocument() {
+  visible = false;
+  enabled = true;
+  chooserShown = false;
+  chooserWaitShown = false;
+  waitShown = false;
+  notify();
+  if (startWork) startWork();
 }
 
 // A way that made no document: the user is told and the start window is offered again.
@@ -143,7 +154,7 @@ void StartWindow::closeChooser() {
 
 void StartWindow::listRecentFiles() {
   if (height > 1900) return;  // the list is shown already
-  if (e_.CheckWordReady()) return;
+  if (refuseWhenADocumentIsOpen(false)) return;
   std::vector<RecentFile> files;
   try {
     files = e_.word().recentFiles();

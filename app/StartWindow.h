@@ -19,9 +19,14 @@ class WordSession;
 inline constexpr std::array<const char*, 4> kBookTemplates = {"A4.dotx", "Book13x19.5.dotx", "Book9x14.dotx",
                                                              "Book6x9.7.dotx"};
 
-// A row of the recent-file list as the start window shows it: the name with every ".docx",
-// then every ".doc", then every ".rtf" taken out.
+// A row of the recent-file list as the start window shows it: the file's name without its
+// extension.
 Text recentFileCaption(Text name);
+
+// Asked when a way is chosen while the word processor already has a document: "ok" goes on
+// to work with that document.
+inline const Text kDocumentOpenTitle = u"ملف مفتوح في معالج النصوص";
+inline const Text kDocumentOpenQuestion = u"يوجد مللف يعمل الآن\r\nهل تريد العمل على الملف المفتوح؟\r\n";
 
 class StartWindow {
  public:
@@ -68,6 +73,7 @@ class StartWindow {
 
  private:
   bool refuseWhenADocumentIsOpen(bool clearReady);
+  void goOnWithOpenDocument();
   void showWait(bool shown);
   void failed(const Text& title, const Text& text);
   void notify();

@@ -1,7 +1,6 @@
 #include "app/TafseerModel.h"
 
 #include "app/Engine.h"
-#include "app/ResultsModel.h"
 
 namespace zeloran {
 namespace {
@@ -30,16 +29,17 @@ void TafseerModel::TafseerSearch() {
   try {
     VerseConnection book;
     book.open(file);
-    rows_ = book.exegesisPages(1, 1);
+    rows_ = book.exegesisBook();
   } catch (const DatabaseError&) {
     show(-1);
     return tell(u"تعذرت قراءة كتاب التفسير، فالملف تالف أو ليس كتاب تفسير:\r\n" + file.u16string());
   }
-  if (rows_.empty()) {
-    show(-1);
-    return tell(u"لا توجد في كتاب التفسير صفحات لسورة الفاتحة، الآية 1");
-  }
-  show(0);
+  // The book opens at the first page of sura 1, verse 1 and pages on through the whole book.
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
+    if (rows_[row].Sora == 1 && rows_[row].aya == 1) return show(row);
+  rows_.clear();
+  show(-1);
+  tell(u"لا توجد في كتاب التفسير صفحات لسورة الفاتحة، الآية 1");
 }
 
 void TafseerModel::show(int row) {
@@ -70,23 +70,9 @@ void TafseerModel::Command3() {
   show(current_ - 1);
 }
 
-// The verse is the row last pointed at in the results window; without one, the verse the
-// page shown explains.
+// The verse the page shown explains: its words are what the writer selects, and its
+// reference is the one written (a results row pointed at earlier names another verse).
 bool TafseerModel::chooseVerse(Text& verseText) {
-  SharedState& s = e_.state;
-  const std::vector<Text>& list = e_.main.LSorah;
-  const int index = static_cast<int>(s.SelectedRowIndex) - 1;
-  if (index >= 0 && index < static_cast<int>(list.size())) {
-    const ResultRow row = splitResultItem(list[index]);
-    double number = 0;
-    int verse = 0;
-    if (readNumber(row.ayah, number) && roundHalfEven(number, verse)) {
-      s.CurrentSorah = row.sorah;
-      s.CurrentAyah = verse;
-      verseText = row.verse;
-      return true;
-    }
-  }
   if (!bookOpen()) return false;
   const ExegesisPage& page = rows_[current_];
   try {
@@ -96,8 +82,8 @@ bool TafseerModel::chooseVerse(Text& verseText) {
     if (page.Sora < 1 || page.Sora > static_cast<int>(names.size())) return false;
     const std::vector<VerseRecord> rows = db.verseRows(names[page.Sora - 1], page.aya);
     if (rows.empty()) return false;
-    s.CurrentSorah = rows.front().sorah;
-    s.CurrentAyah = rows.front().Ayah;
+    e_.state.CurrentSorah = rows.front().sorah;
+    e_.state.CurrentAyah = rows.front().Ayah;
     verseText = rows.front().Imla;
     return true;
   } catch (const DatabaseError&) {
@@ -114,7 +100,10 @@ void TafseerModel::Command1(const Text& selection) {
   // Sought trimmed: a blank selected after the last word would otherwise carry the end one
   // word too far.
   const std::size_t at = verseText.find(selected);
-  const std::size_t p = at == Text::npos ? 0 : at + 1;  // 1-based, 0 when absent
+  // Words that are not the verse's would be written as arbitrary words of it.
+  if (at == Text::npos) return tell(u"الكلمات المحددة ليست من نص الآية " + e_.state.CurrentSorah + u":" +
+                                    fromUtf8(std::to_string(e_.state.CurrentAyah)) + u"\r\nفلم يكتب شيء");
+  const std::size_t p = at + 1;  // 1-based
   const Text head = trimBlanks(TextView(verseText).substr(0, std::min(verseText.size(), p + selected.size())));
   const int last = static_cast<int>(split(head, u" ").size()) - 1;
   const int k = static_cast<int>(split(selected, u" ").size()) - 1;

@@ -1,6 +1,7 @@
 // The exegesis viewer (Tafseer) without its window: the book file in the settings folder,
-// paging through the pages of the exegesis of sura 1, verse 1, and writing the words of a
-// verse selected in the page text through the part-of-verse writer. What cannot be shown
+// opened at the first page of sura 1, verse 1 and paged through the whole book, and the
+// words of the page's verse selected in the page text written through the part-of-verse
+// writer. What cannot be shown
 // is told, never shown as an empty page.
 #pragma once
 
@@ -29,8 +30,9 @@ class TafseerModel {
   void TafseerSearch();  // open the book, show its first page
   void Command2();       // next page
   void Command3();       // previous page
-  // Writes the words of the verse that end where `selection` (the text selected in the
-  // page) ends, as many as the selection has.
+  // Writes the words of the page's verse that end where `selection` (the text selected in
+  // the page) ends, as many as the selection has; a selection that is not in the verse
+  // writes nothing and is told.
   void Command1(const Text& selection);
 
  private:

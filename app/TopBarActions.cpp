@@ -17,10 +17,14 @@ void partModeOff(TopBar& bar) {
   bar.Img_PartOfAyah_on = false;
 }
 
-// Shows one number panel (or none) and the show-search icon with it.
-void showPanel(TopBar& bar, bool& panel) {
+// Shows one number panel and the show-search icon with it. The request follows the panel
+// that is shown: a flag left by a panel the writer has left would make Enter write what
+// that hidden panel held.
+void showPanel(TopBar& bar, bool& panel, bool& flag) {
   bar.AyahNumberSearch = bar.Picture1 = bar.Picture2 = false;
+  bar.Check_Range = bar.Check_One_ayah = bar.Check_All_Sorah = false;
   panel = true;
+  flag = true;
   bar.Im_show_search_all = true;
 }
 
@@ -28,7 +32,7 @@ void nextVerse(Engine& e) {
   SharedState& s = e.state;
   // Before any search there is no verse either: the empty sura is treated as the empty row.
   if (s.CurrentSorah == u"السورة" || s.CurrentSorah.empty()) {
-    e.ShowMessageBox(u"إغلاق البرنامج", u"لا يوجد نتائج بحث\r\n", 1, 1);
+    e.ShowMessageBox(kNoResultsTitle, u"لا يوجد نتائج بحث\r\n", 1, 1);
     return;
   }
   s.CommandSorah = s.CurrentSorah;
@@ -56,20 +60,13 @@ void find(TopBar& bar) { bar.Check_ManualSearch = true; }
 void selectTab(Engine& e, int tab) {
   TopBar& bar = e.topBar;
   switch (tab) {
-    case 0:
-      showPanel(bar, bar.Picture2);
-      bar.Check_Range = true;
-      break;
+    case 0: showPanel(bar, bar.Picture2, bar.Check_Range); break;
     case 1:
-      showPanel(bar, bar.Picture1);
-      bar.Check_One_ayah = true;
+      showPanel(bar, bar.Picture1, bar.Check_One_ayah);
       partModeOff(bar);
       break;
     case 2: nextVerse(e); break;
-    case 3:
-      showPanel(bar, bar.AyahNumberSearch);
-      bar.Check_All_Sorah = true;
-      break;
+    case 3: showPanel(bar, bar.AyahNumberSearch, bar.Check_All_Sorah); break;
     default: break;
   }
 }

@@ -14,6 +14,8 @@ class Engine;
 struct TopBar;
 
 inline const Text kSearchHint = u"اكتب كلمة البحث هنا";
+// The title of the notice that there is no result to go on from.
+inline const Text kNoResultsTitle = u"لا توجد نتائج";
 
 // The toolbar's shape in twips.
 struct TopBarShape {

@@ -106,20 +106,44 @@ void Styles::StyleModify() {
     word.setStyleFont(name, FontProperty::SizeBi, size);
     word.setStyleFont(name, FontProperty::BoldBi, row.StyleCheck == 1);
   } catch (const std::exception&) {
-    // Above all a document without the program's styles: create them all, from the file.
+    // Above all a document without the program's styles: create them all. They are made
+    // from the file, so the edit is saved first or it would be replaced by the old value.
+    SaveIt();
     StyleCreat();
     return;
   }
   SaveIt();
 }
 
+// The command ends as a verse does: one undo step, the insertion point after the styled
+// text and nothing selected, so that the next key (Enter above all) keeps the text.
 void Styles::WriteStyle() {
+  MainForm& m = e_.main;
+  auto endStep = [&] {
+    if (!m.StyleCommandOpen) return;
+    m.StyleCommandOpen = false;
+    ignoringFailure([&] { wordOf(e_).endUndoGroup(); });
+  };
+  if (!m.StyleCommandOpen) ignoringFailure([&] {
+      wordOf(e_).beginUndoGroup(kStyleCommandUndoName);
+      m.StyleCommandOpen = true;
+    });
+  struct ResetSelected {
+    MainForm& m;
+    ~ResetSelected() { m.StyleTextSelected = true; }
+  } reset{m};
   try {
     if (e_.state.StyleToApply >= kStyleNames.size()) throw StepFailed();
-    wordOf(e_).setSelectionStyle(documentStyleName(e_.state.StyleToApply));
+    WordSession& word = wordOf(e_);
+    word.setSelectionStyle(documentStyleName(e_.state.StyleToApply));
+    // To its end; an insertion point (a command with no text before it) stays where it is.
+    if (m.StyleTextSelected) word.moveRight(MoveUnit::Character, 1, false);
   } catch (const std::exception&) {
+    endStep();
     StyleCreat();  // the style is not applied on this call
+    return;
   }
+  endStep();
 }
 
 namespace {

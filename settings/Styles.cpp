@@ -35,8 +35,10 @@ Text unstorableMessage(char16_t c) {
          u"فضلا استعمل حرفا آخر";
 }
 
-bool Styles::refusesUnstorable(const Text& text) {
-  const std::optional<char16_t> c = unstorableInSettings(text);
+bool Styles::refusesForFile(const Text& text) {
+  std::optional<char16_t> c = unstorableInSettings(text);
+  // "|" parts the fields of a line: a text holding it would come back cut in two.
+  if (!c && contains(text, kSettingsFieldSeparator)) c = kSettingsFieldSeparator[0];
   if (!c) return false;
   e_.ShowMessageBox(kUnstorableTitle, unstorableMessage(*c), 1, 0);
   notifyChanged();  // the box shows the text it held before
@@ -46,7 +48,7 @@ bool Styles::refusesUnstorable(const Text& text) {
 bool Styles::setStyleFont(int row, const Text& text) {
   if (row < 0 || static_cast<size_t>(row) >= styleRows.size()) return false;
   if (styleRows[row].StyleFont == text) return true;
-  if (refusesUnstorable(text)) return false;
+  if (refusesForFile(text)) return false;
   styleRows[row].StyleFont = text;
   if (e_.state.SettingsLoading) return true;
   const Text& font = styleRows[row].StyleFont;
@@ -145,28 +147,52 @@ void Styles::selectOption2(int index) {
   SaveIt();
 }
 
+// Brackets and reference texts are saved when they are made, as the other edits are: the
+// next load (closing the window, creating the styles) would otherwise drop them.
 bool Styles::setBracket(int which, const Text& text) {
-  if ((which != 1 && which != 2) || refusesUnstorable(text)) return false;
-  (which == 1 ? OpenItOth : CloseItOth) = text;
+  if (which != 1 && which != 2) return false;
+  Text& bracket = which == 1 ? OpenItOth : CloseItOth;
+  if (bracket == text) return true;
+  if (refusesForFile(text)) return false;
+  bracket = text;
+  SaveIt();  // nothing while a load runs
   return true;
 }
 
 bool Styles::setFooter(int which, const Text& text) {
   Text* footers[] = {&Footer1, &Footer2, &Footer3};
-  if (which < 1 || which > 3 || refusesUnstorable(text)) return false;
+  if (which < 1 || which > 3) return false;
+  if (*footers[which - 1] == text) return true;
+  if (refusesForFile(text)) return false;
   *footers[which - 1] = text;
   AyahMethod = Footer1 + Footer2 + Footer3;
+  SaveIt();
   return true;
 }
 
 bool Styles::setShortCut(int row, const Text& text) {
   if (row < 0 || static_cast<size_t>(row) >= shortcutRows.size()) return false;
   if (shortcutRows[row].ShortCut == text) return true;
-  if (refusesUnstorable(text)) return false;
+  if (refusesForFile(text)) return false;
+  if (!e_.state.SettingsLoading && refusesTakenShortcut(row, text)) return false;
   shortcutRows[row].ShortCut = text;
   if (e_.state.SettingsLoading || static_cast<size_t>(row) >= kShortcutExamplePrefixes.size()) return true;
   shortcutRows[row].Exa = kShortcutExamplePrefixes[row] + u" " + text;
   return true;
+}
+
+// A shortcut another command already uses would make the command text mean two things.
+bool Styles::refusesTakenShortcut(int row, const Text& text) {
+  if (trimBlanks(text).empty()) return false;  // a box emptied to type anew
+  for (size_t j = 0; j < shortcutRows.size(); ++j) {
+    if (static_cast<int>(j) == row || trimBlanks(shortcutRows[j].ShortCut) != trimBlanks(text)) continue;
+    e_.ShowMessageBox(kUnstorableTitle, u"الاختصار \u00AB" + text + u"\u00BB مستعمل من قبل لـ: " + shortcutRows[j].Job +
+                                            u"\r\nفضلا اختر اختصارا آخر",
+                      1, 0);
+    notifyChanged();  // the box shows the text it held before
+    return true;
+  }
+  return false;
 }
 
 void Styles::clickMore(int panel) {

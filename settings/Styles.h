@@ -88,7 +88,8 @@ class Styles {
 
   // Controls changed by code or by the user; each raises its control's notification.
   // The text boxes whose text goes into the settings file refuse, at once and with a
-  // message, a text holding a character the file's code page cannot store; they then
+  // message, a text holding a character the file's code page cannot store or the "|" that
+  // parts its fields, and a shortcut box refuses a shortcut another row uses; they then
   // return false and nothing changes.
   bool setStyleFont(int row, const Text& text);   // the font box's change handler
   void setStyleSize(int row, const Text& text);   // no notification: the box reacts to keys
@@ -101,8 +102,8 @@ class Styles {
   void setCheck9(int value);
   void selectOption1(int index);     // a click on a choice that was not selected: save
   void selectOption2(int index);
-  bool setBracket(int which, const Text& text);     // 1 OpenItOth, 2 CloseItOth
-  bool setFooter(int which, const Text& text);      // 1-3; refreshes AyahMethod
+  bool setBracket(int which, const Text& text);     // 1 OpenItOth, 2 CloseItOth; saves
+  bool setFooter(int which, const Text& text);      // 1-3; refreshes AyahMethod; saves
   bool setShortCut(int row, const Text& text);      // refreshes the row's example
   // The option to start the program with the writer's session (off until chosen): not in
   // the settings file, but the session's own entry. A change that fails is reported and the
@@ -114,6 +115,9 @@ class Styles {
   void closePanel(int panel);        // the panel's close button; 3 also saves the shortcuts
 
   std::filesystem::path settingsFile() const;  // SettingsFolder + "OpFile.c"
+  // True, with the message, when the file cannot hold `text` (a character outside its code
+  // page, or the "|" that parts its fields).
+  bool refusesForFile(const Text& text);
 
  private:
   Engine& e_;
@@ -123,13 +127,15 @@ class Styles {
   bool defaultsApplied_ = false;  // the model has held the default settings once
   void applyStyleRow(int k);  // one step of StyleCreat's loop, each property on its own
   void notifyChanged();
-  bool refusesUnstorable(const Text& text);  // the message for a character the file cannot hold
+  bool refusesTakenShortcut(int row, const Text& text);  // the message for a shortcut in use
 };
 
 // The first character of `text` that the settings file's code page (Windows-1256) cannot
 // store, or nothing when it can store them all.
 std::optional<char16_t> unstorableInSettings(TextView text);
 inline const Text kUnstorableTitle = u"تنبيه";
+// What parts the fields of a settings line; no text of the file can hold it.
+inline const Text kSettingsFieldSeparator = u"|";
 // The message that refuses it: the character, then why.
 Text unstorableMessage(char16_t c);
 

@@ -173,13 +173,12 @@ void VerseConnection::wholeTableScan(const std::function<bool(TextView imla)>& w
     if (wanted(st.text(0))) row(VerseRowView{st.text(1), sqlite3_column_int(st.s, 2), st.text(0)});
 }
 
-std::vector<ExegesisPage> VerseConnection::exegesisPages(int32_t sura, int32_t verse) {
+std::vector<ExegesisPage> VerseConnection::exegesisBook() {
   if (!db_) throw DatabaseError("the exegesis book is not open");
   // Every column, as the book's own query reads them: the page text is the first, whatever
-  // its name; the others are found by name.
-  Statement st(db_, "SELECT * FROM b20855 WHERE sora = ?1 AND aya = ?2 ORDER BY id");
-  sqlite3_bind_int(st.s, 1, sura);
-  sqlite3_bind_int(st.s, 2, verse);
+  // its name; the others are found by name. The whole book, so that paging goes on past the
+  // pages of the first verse.
+  Statement st(db_, "SELECT * FROM b20855 ORDER BY id");
   int page = -1, sora = -1, aya = -1;
   for (int c = 0; c < sqlite3_column_count(st.s); ++c) {
     const std::string name = sqlite3_column_name(st.s, c);

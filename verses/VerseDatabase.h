@@ -63,9 +63,9 @@ class VerseConnection {
   std::vector<VerseRecord> wordQuery(TextView text);
   // The suras' names as stored, in the table's order (the name of each sura's first verse).
   std::vector<Text> suraNames();
-  // An exegesis book opened on this connection: the pages of the verse, in the book's order
-  // (its id column).
-  std::vector<ExegesisPage> exegesisPages(int32_t sura, int32_t verse);
+  // An exegesis book opened on this connection: all its pages, in the book's order (its id
+  // column).
+  std::vector<ExegesisPage> exegesisBook();
   // The whole-table scan, every row in the table's order.
   void wholeTableScan(const std::function<void(const VerseRowView&)>& row);
   // The same scan for the rows whose Imla `wanted` accepts: a row's sura and verse are read

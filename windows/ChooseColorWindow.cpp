@@ -78,7 +78,7 @@ void ChooseColorWindow::addPalette(QWidget* panel, const char* name, const char1
 }
 
 void ChooseColorWindow::choose(TextView text) {
-  if (colours::HEXCOL2RGB(e_, text)) close();
+  if (colours::HEXCOL2RGB(e_, row_, text)) close();
 }
 
 Hotspot* ChooseColorWindow::cell(const char* palette, int index) const {

@@ -16,6 +16,9 @@ class ChooseColorWindow : public QWidget {
  public:
   explicit ChooseColorWindow(Engine& engine);
 
+  // The style row the chosen colour goes to: the one whose swatch opened the chooser.
+  void openFor(int row) { row_ = row; }
+
   // A cell by palette ("ImBlack", "ImMain", "ImAll") and index, for the tests.
   Hotspot* cell(const char* palette, int index) const;
 
@@ -27,6 +30,7 @@ class ChooseColorWindow : public QWidget {
   void choose(TextView text);
 
   Engine& e_;
+  int row_ = -1;
   QWidget* marker_ = nullptr;
 };
 

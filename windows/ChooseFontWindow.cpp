@@ -68,14 +68,14 @@ ChooseFontWindow::ChooseFontWindow(Engine& engine) : e_(engine), model_(engine) 
   take->setFrameShape(QFrame::Box);
   take->setGeometry(pxRect(700, 4880, kWidth - 1400, 420));
   connect(take, &Hotspot::clicked, this, [this] {
-    model_.choose();
-    finish();
+    // Nothing chosen: the chooser stays open for a choice, or for its close button.
+    if (model_.choose()) finish();
   });
   new DragArea(this, this);
 }
 
-void ChooseFontWindow::fill() {
-  model_.ShowFonts();
+void ChooseFontWindow::fill(int row) {
+  model_.ShowFonts(row);
   showList();
   showPreview();
 }

@@ -21,7 +21,7 @@ class ChooseFontWindow : public QWidget {
  public:
   explicit ChooseFontWindow(Engine& engine);
 
-  void fill();                       // ShowFonts, then the list is shown again
+  void fill(int row);                // ShowFonts for the row, then the list is shown again
   void selectFont(const Text& font); // the row's font is selected, when the list has it
   FontChooser& model() { return model_; }
 

@@ -27,17 +27,25 @@ TopBarWindow& DesktopWindows::topBar() {
     topmost_.registerWindow(WindowName::TopBar, topBar_);
     topBar_->onSettings = [this] { openSettings(); };
     // The settings window below the toolbar moves with it.
-    topBar_->onMoved = [this] {
-      if (styles_ && styles_->isVisible()) styles_->move(topBar_->x(), topBar_->geometry().bottom() + 1 + px(50));
+    topBar_->onMoved = [this] { settingsBelow(topBar_.data()); };
+    // Widened again from its title: the settings window it carried is put away.
+    topBar_->onWidening = [this] {
+      if (styles_) styles_->hide();
     };
   }
   return *topBar_;
+}
+
+void DesktopWindows::settingsBelow(const QWidget* window) {
+  if (styles_ && styles_->isVisible()) styles_->move(window->x(), window->geometry().bottom() + 1 + px(50));
 }
 
 HintWindow& DesktopWindows::preview() {
   if (!preview_) {
     preview_ = new HintWindow(e_);
     topmost_.registerWindow(WindowName::Hint, preview_);
+    // A dragged preview carries the settings window along just below it.
+    preview_->onMoved = [this] { settingsBelow(preview_.data()); };
   }
   return *preview_;
 }

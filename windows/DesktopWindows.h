@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 
 #include "app/Ports.h"
@@ -41,6 +42,8 @@ class DesktopWindows : public EngineWindows {
   std::function<void()> onShortcutHelp;  // run after the settings window opened at its shortcuts
 
  private:
+  void settingsBelow(const QWidget* window);  // the settings window follows a dragged window
+
   Engine& e_;
   QtTopmost& topmost_;
   QPointer<TopBarWindow> topBar_;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,12 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* 
     : request_(request), session_(request.buttonSet), urls_(urls) {
   setObjectName(QStringLiteral("MGForm"));
   makeToolWindow(*this);
-  setModal(true);
+  // A box with buttons takes the keyboard, so that Enter and Escape answer it; it stays a
+  // tool window above the others, and the toolbar keeps its own place on top. A notice
+  // neither takes the keyboard nor blocks the window the writer is typing in.
+  const bool answered = !session_.buttons().empty();
+  setAttribute(Qt::WA_ShowWithoutActivating, !answered);
+  setModal(answered);
   setAutoFillBackground(true);
 
   titleBar_ = new QWidget(this);
@@ -103,6 +109,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* 
     b->setFont(uiFont(12));
     b->setFixedSize(px(set[i].width), px(kMessageButtonHeight));
     b->setAutoDefault(false);
+    b->setDefault(i == 0);  // Enter: the rightmost button, ok or yes
     connect(b, &QPushButton::clicked, this, [this, i] {
       session_.press(i);
       if (session_.closed()) accept();
@@ -142,9 +149,16 @@ void MessageBoxWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A notice closes itself 700 ms after it is shown.
   if (session_.selfCloseMs() && !timer_.isActive()) timer_.start(session_.selfCloseMs());
+  if (!session_.buttons().empty()) {
+    raise();
+    activateWindow();
+    buttons_.front()->setFocus();
+  }
 }
 
+// Escape gives the answer of the leftmost button: cancel, or no, or the only ok.
 void MessageBoxWindow::reject() {
+  if (!session_.closed() && !buttons_.empty()) session_.press(buttons_.size() - 1);
   if (session_.closed()) QDialog::reject();
 }
 
@@ -157,7 +171,16 @@ MessageAnswer QtMessageBoxView::run(const MessageBoxRequest& request) {
   MessageBoxWindow box(request, urls_);
   if (topmost_) topmost_->registerWindow(WindowName::MGForm, &box);
   if (opened) QTimer::singleShot(0, &box, [this, &box] { opened(box); });
-  box.exec();
+  if (box.isModal()) {
+    box.exec();
+  } else {
+    // The notice: the call still returns when it has closed, while keys go on reaching
+    // the window that has the keyboard.
+    QEventLoop wait;
+    QObject::connect(&box, &QDialog::finished, &wait, &QEventLoop::quit);
+    box.show();
+    wait.exec();
+  }
   return box.session().answer();
 }
 

@@ -33,8 +33,8 @@ class MessageBoxWindow : public QDialog {
   const QTimer& closeTimer() const { return timer_; }
 
  protected:
-  // Only the set's buttons, or a notice's timer, close the box: not Escape, not the window
-  // manager. A set-1 box always answers ok.
+  // Only the set's buttons (Enter the rightmost, Escape the leftmost), or a notice's timer,
+  // close the box: not the window manager. A set-1 box always answers ok.
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;

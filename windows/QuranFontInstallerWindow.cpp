@@ -55,11 +55,6 @@ void QuranFontInstallerWindow::showCentred() {
 
 void QuranFontInstallerWindow::refresh() {
   count_->setText(toQString(installer_.Label1));
-  if (!installer_.countFont.empty() && count_->font().family() != toQString(installer_.countFont)) {
-    QFont f = count_->font();
-    f.setFamily(toQString(installer_.countFont));
-    count_->setFont(f);
-  }
   count_->repaint();
   QCoreApplication::processEvents();
 }

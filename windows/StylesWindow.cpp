@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <memory>
 
 #include "app/Engine.h"
 #include "app/Text.h"
@@ -193,6 +195,42 @@ void StylesWindow::bindText(QLineEdit* box, std::function<bool(const QString&)> 
   });
 }
 
+void StylesWindow::commitOnPause(QLineEdit* box, std::function<bool(const QString&)> check,
+                                 std::function<void(const QString&)> commit) {
+  auto* pause = new QTimer(box);
+  pause->setObjectName(QStringLiteral("EditPause"));
+  pause->setSingleShot(true);
+  pause->setInterval(kEditPauseMs);
+  auto pending = std::make_shared<bool>(false);
+  auto accepted = std::make_shared<QString>(box->text());
+  auto run = [this, box, pause, pending, commit] {
+    pause->stop();
+    if (!*pending) return;
+    *pending = false;
+    commit(box->text());
+    refresh();
+  };
+  connect(box, &QLineEdit::textEdited, this, [box, pause, pending, accepted, check](const QString& text) {
+    // A character the file cannot hold is refused at the key that typed it.
+    const int cursor = box->cursorPosition();
+    if (check && !check(text)) {
+      box->setText(*accepted);
+      box->setCursorPosition(std::max(0, cursor - 1));
+      return;
+    }
+    *accepted = text;
+    *pending = true;
+    pause->start();
+  });
+  // What the model holds now is what a later refusal goes back to.
+  connect(this, &StylesWindow::refreshed, box, [box, pending, accepted] {
+    if (!*pending) *accepted = box->text();
+  });
+  connect(pause, &QTimer::timeout, this, run);
+  connect(box, &QLineEdit::editingFinished, this, run);
+  connect(this, &StylesWindow::commitEdits, box, run);
+}
+
 void StylesWindow::buildPanels() {
   for (int k = 1; k <= 3; ++k) {
     panels_[k] = new QFrame(this);
@@ -203,7 +241,10 @@ void StylesWindow::buildPanels() {
     auto* close = new Hotspot(panels_[k], rowName("ImClose", k));
     close->setGeometry(pxRect(60, 60, 330, 285));
     close->setPicture(QStringLiteral("close"));
-    connect(close, &Hotspot::clicked, this, [this, k] { e_.styles.closePanel(k); });
+    connect(close, &Hotspot::clicked, this, [this, k] {
+      emit commitEdits();  // a text typed just before is not lost with the panel
+      e_.styles.closePanel(k);
+    });
   }
   Styles& s = e_.styles;
 
@@ -215,8 +256,9 @@ void StylesWindow::buildPanels() {
   QLineEdit* open = addBox(brackets, QStringLiteral("OpenItOth"), QRect(2800, 120, 1400, 360));
   QLineEdit* close = addBox(brackets, QStringLiteral("CloseItOth"), QRect(2800, 540, 1400, 360));
   for (QLineEdit* b : {open, close}) b->setAlignment(Qt::AlignCenter);
-  bindText(open, [&s](const QString& t) { return s.setBracket(1, fromQString(t)); });
-  bindText(close, [&s](const QString& t) { return s.setBracket(2, fromQString(t)); });
+  auto storable = [&s](const QString& t) { return !s.refusesForFile(fromQString(t)); };
+  commitOnPause(open, storable, [&s](const QString& t) { s.setBracket(1, fromQString(t)); });
+  commitOnPause(close, storable, [&s](const QString& t) { s.setBracket(2, fromQString(t)); });
 
   // 2: the reference texts and their sample.
   QFrame* reference = panels_[kPanelReference];
@@ -226,7 +268,7 @@ void StylesWindow::buildPanels() {
     const int top = 120 + (i - 1) * 420;
     addLabel(reference, {}, toQString(captions[i - 1]), QRect(4000, top, 1900, 360));
     QLineEdit* footer = addBox(reference, rowName("Footer", i), QRect(2300, top, 1600, 360));
-    bindText(footer, [&s, i](const QString& t) { return s.setFooter(i, fromQString(t)); });
+    commitOnPause(footer, storable, [&s, i](const QString& t) { s.setFooter(i, fromQString(t)); });
   }
   ayahMethod_ = addLabel(reference, QStringLiteral("AyahMethod"), {}, QRect(300, 1400, 5600, 420), 12);
   ayahMethod_->setAlignment(Qt::AlignCenter);
@@ -252,7 +294,8 @@ void StylesWindow::rebuildRows() {
     r.caption = addLabel(this, rowName("StyleCaption", k), {}, QRect(kCaptionLeft, top, kCaptionWidth, kRowHeight));
     r.font = addBox(this, rowName("StyleFont", k), QRect(kFontLeft, top, kFontWidth, kRowHeight));
     r.font->setTextMargins(3, 0, px(330), 0);  // the chooser's button covers the right end
-    bindText(r.font, [&s, k](const QString& t) { return s.setStyleFont(k, fromQString(t)); });
+    auto storable = [&s](const QString& t) { return !s.refusesForFile(fromQString(t)); };
+    commitOnPause(r.font, storable, [&s, k](const QString& t) { s.setStyleFont(k, fromQString(t)); });
     r.chooseFont = new Hotspot(this, rowName("PicSelectFont", k));
     r.chooseFont->setGeometry(pxRect(kFontLeft + kFontWidth - 330, top + 30, 300, 300));
     r.chooseFont->setPicture(QStringLiteral("font-chooser"));
@@ -260,8 +303,10 @@ void StylesWindow::rebuildRows() {
     connect(r.chooseFont, &Hotspot::clicked, this, [this, k] { openFontChooser(k); });
     r.size = addBox(this, rowName("StyleSize", k), QRect(kSizeLeft, top, kSizeWidth, kRowHeight));
     r.size->setAlignment(Qt::AlignCenter);
-    r.size->installEventFilter(this);
+    // The size is taken when the writer pauses or leaves the box: each key would otherwise
+    // apply and save a half-typed size ("1" on the way to "14").
     connect(r.size, &QLineEdit::textEdited, this, [&s, k](const QString& t) { s.setStyleSize(k, fromQString(t)); });
+    commitOnPause(r.size, nullptr, [&s, k](const QString&) { s.styleSizeKeyUp(k); });
     r.bold = new QToolButton(this);
     r.bold->setObjectName(rowName("StyleCheck", k));
     r.bold->setCheckable(true);
@@ -387,6 +432,7 @@ void StylesWindow::refresh() {
     panels_[k]->setVisible(s.panelShown[k]);
     if (s.panelShown[k] && !was) panels_[k]->raise();
   }
+  emit refreshed();
 }
 
 void StylesWindow::openBelow(const QRect& toolbar) {
@@ -413,6 +459,7 @@ void StylesWindow::openColourChooser(int k) {
   // Under the swatch, at the window's left plus half the swatch's left.
   colours_->move(x() + swatch->x() / 2, y() + swatch->y() + px(50) + swatch->height());
   e_.styles.clickColourSwatch(k);
+  colours_->openFor(k);
   colours_->show();
   e_.MakeTopmost(WindowName::ChooseColor);
 }
@@ -430,12 +477,13 @@ void StylesWindow::openFontChooser(int k) {
   QCoreApplication::processEvents();
   fonts_->move(x() + (width() - fonts_->width()) / 2, y());
   e_.styles.clickFontChooser(k);
-  fonts_->fill();
+  fonts_->fill(k);
   fonts_->selectFont(e_.styles.styleRows[k].StyleFont);
 }
 
 void StylesWindow::closeWindow() {
-  // The settings in force are those of the file again: what was not saved is lost.
+  emit commitEdits();  // what was typed just before closing is kept
+  // The settings in force are those of the file again.
   e_.styles.LoadIt();
   if (colours_) colours_->close();
   if (fonts_) fonts_->hide();
@@ -454,15 +502,5 @@ QWidget* StylesWindow::control(const QString& name, int row) const {
   return findChild<QWidget*>(row < 0 ? name : QStringLiteral("%1%2").arg(name).arg(row));
 }
 
-bool StylesWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease) {
-    for (int k = 0; k < static_cast<int>(rows_.size()); ++k)
-      if (watched == rows_[k].size) {
-        e_.styles.styleSizeKeyUp(k);
-        break;
-      }
-  }
-  return QWidget::eventFilter(watched, event);
-}
 
 }  // namespace zeloran

@@ -26,6 +26,10 @@ class Hotspot;
 class StylesWindow : public QWidget {
   Q_OBJECT
  public:
+  // How long the writer pauses in a size, font, bracket or reference box before the text is
+  // taken (leaving the box takes it at once).
+  static constexpr int kEditPauseMs = 800;
+
   explicit StylesWindow(Engine& engine);
   ~StylesWindow() override;
 
@@ -46,8 +50,9 @@ class StylesWindow : public QWidget {
   ChooseColorWindow* colourChooser() const;
   ChooseFontWindow* fontChooser() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+ signals:
+  void refreshed();    // the boxes show the model again
+  void commitEdits();  // the boxes' pending texts are taken now
 
  private:
   struct StyleRowControls {
@@ -77,6 +82,10 @@ class StylesWindow : public QWidget {
   QLineEdit* addBox(QWidget* parent, const QString& name, const QRect& twipsRect);
   // A settings text box: a refused text puts the model's text back.
   void bindText(QLineEdit* box, std::function<bool(const QString&)> set);
+  // A box whose text is taken on a pause or when the box is left; `check` (if any) refuses a
+  // text at the key that typed it.
+  void commitOnPause(QLineEdit* box, std::function<bool(const QString&)> check,
+                     std::function<void(const QString&)> commit);
 
   Engine& e_;
   std::vector<StyleRowControls> rows_;

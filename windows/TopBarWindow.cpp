@@ -302,6 +302,7 @@ void TopBarWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const bool widening = shape_.width <= TopBarShape::kNarrowWidth;
   if (!widening) version_->hide();
+  if (widening && onWidening) onWidening();
   animate(toolbar::titleDoubleClicked(shape_));
   applyShape();
 }

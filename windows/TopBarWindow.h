@@ -32,6 +32,7 @@ class TopBarWindow : public QWidget {
   std::function<void()> onSettings;  // Image5: the settings window below the toolbar
   std::function<void()> onQuit;      // Image2 confirmed: the program ends
   std::function<void()> onMoved;     // a drag moved the toolbar
+  std::function<void()> onWidening;  // a double-click on the narrow toolbar widens it
 
   // The controls, by the names the tests look for.
   QLineEdit* box(const char* name) const;

@@ -35,13 +35,14 @@ struct StartCase : TestEngine {
   Text lastMessage() const { return messageBox.shown.empty() ? Text() : messageBox.shown.back().text; }
 };
 
-TEST(StartWindowTest, RecentFileCaptionsLoseTheWordExtensionsExactlyAndAnywhere) {
+TEST(StartWindowTest, RecentFileCaptionsShowTheNameWithoutItsExtension) {
   struct Case {
     const char16_t* name;
     const char16_t* caption;
   };
-  for (const Case& c : {Case{u"report.document.docx", u"reportument"}, Case{u"A.DOCX", u"A.DOCX"},
-                        Case{u"قديم.doc", u"قديم"}, Case{u"x.rtf.docx", u"x"}, Case{u"book.odt", u"book.odt"}})
+  for (const Case& c : {Case{u"report.document.docx", u"report.document"}, Case{u"A.DOCX", u"A"},
+                        Case{u"قديم.doc", u"قديم"}, Case{u"x.rtf.docx", u"x.rtf"}, Case{u"book.odt", u"book"},
+                        Case{u"doc.docs.rtf", u"doc.docs"}, Case{u"بلا امتداد", u"بلا امتداد"}, Case{u".hidden", u".hidden"}})
     EXPECT_EQ(recentFileCaption(c.name), c.caption) << toUtf8(c.name);
 }
 
@@ -102,23 +103,35 @@ TEST(StartWindowTest, ANewDocumentGetsTheStylesAndStartsWork) {
   EXPECT_TRUE(t.messageBox.shown.empty());
 }
 
-TEST(StartWindowTest, EachWayRefusesWhileADocumentIsOpen) {
+// A document the writer opened while the start window waited: each way asks, "ok" goes on
+// to work with it, "cancel" leaves the start window as it was.
+TEST(StartWindowTest, EachWayOffersTheDocumentOpenedMeanwhile) {
   struct Case {
     const char* name;
     std::function<void(StartWindow&)> way;
     bool clearsReady;
   };
-  for (const Case& c : {Case{"new", [](StartWindow& s) { s.newDocument(); }, true},
-                        Case{"template", [](StartWindow& s) { s.chooseTemplate(); }, true},
-                        Case{"recent", [](StartWindow& s) { s.List1 = {"x.docx"}; s.openRecentFile(0); }, false}}) {
-    StartCase t;
-    t.doc.setHasDocument(true);
-    c.way(t.start);
-    EXPECT_EQ(t.lastMessage(), u"يوجد مللف يعمل الآن\r\n") << c.name;
-    EXPECT_EQ(t.engine.state.WordReady, !c.clearsReady) << c.name;
-    EXPECT_EQ(t.started, 0) << c.name;
-    EXPECT_FALSE(t.start.chooserShown) << c.name;
-    EXPECT_TRUE(t.start.visible) << c.name;
+  for (MessageAnswer answer : {MessageAnswer::Cancel, MessageAnswer::Ok}) {
+    for (const Case& c : {Case{"new", [](StartWindow& s) { s.newDocument(); }, true},
+                          Case{"template", [](StartWindow& s) { s.chooseTemplate(); }, true},
+                          Case{"recent", [](StartWindow& s) { s.List1 = {"x.docx"}; s.openRecentFile(0); }, false},
+                          Case{"recent list", [](StartWindow& s) { s.listRecentFiles(); }, false}}) {
+      StartCase t;
+      t.doc.setHasDocument(true);
+      t.messageBox.answers = {answer};
+      c.way(t.start);
+      const bool ok = answer == MessageAnswer::Ok;
+      ASSERT_EQ(t.messageBox.shown.size(), 1u) << c.name;
+      EXPECT_EQ(t.lastMessage(), kDocumentOpenQuestion) << c.name;
+      EXPECT_EQ(t.messageBox.shown[0].title, kDocumentOpenTitle) << c.name;
+      EXPECT_EQ(t.messageBox.shown[0].buttonSet, 2) << c.name;
+      EXPECT_EQ(t.started, ok ? 1 : 0) << c.name;
+      EXPECT_EQ(t.start.visible, !ok) << c.name;
+      if (!ok) EXPECT_EQ(t.engine.state.WordReady, !c.clearsReady) << c.name;
+      EXPECT_FALSE(t.start.chooserShown) << c.name;
+      EXPECT_TRUE(t.start.rows.empty()) << c.name;
+      EXPECT_FALSE(t.start.waitShown) << c.name;
+    }
   }
 }
 

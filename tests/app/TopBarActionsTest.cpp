@@ -29,7 +29,7 @@ TEST(TopBarActionsTest, TheHintEmptiesOnFocusButTypedTextStays) {
   EXPECT_EQ(bar.Search, u"رحمة");
 }
 
-TEST(TopBarActionsTest, EachTabShowsItsPanelAndSetsItsFlagLeavingTheOthersSet) {
+TEST(TopBarActionsTest, EachTabShowsItsPanelAndMakesItsRequestTheOnlyOne) {
   struct Case {
     int tab;
     bool TopBar::*panel;
@@ -40,13 +40,15 @@ TEST(TopBarActionsTest, EachTabShowsItsPanelAndSetsItsFlagLeavingTheOthersSet) {
     TestEngine t;
     TopBar& bar = t.engine.topBar;
     bar.AyahNumberSearch = bar.Picture1 = bar.Picture2 = true;
-    bar.Check_Range = bar.Check_One_ayah = bar.Check_All_Sorah = false;
+    // Flags left by the panels shown before.
+    bar.Check_Range = bar.Check_One_ayah = bar.Check_All_Sorah = true;
     bar.Check_PartOfAyah = bar.Img_PartOfAyah_on = true;
     toolbar::selectTab(t.engine, c.tab);
     EXPECT_TRUE(bar.*c.panel) << c.tab;
     EXPECT_EQ(int(bar.AyahNumberSearch) + int(bar.Picture1) + int(bar.Picture2), 1) << c.tab;
     EXPECT_TRUE(bar.Im_show_search_all);
     EXPECT_TRUE(bar.*c.flag);
+    EXPECT_EQ(int(bar.Check_Range) + int(bar.Check_One_ayah) + int(bar.Check_All_Sorah), 1) << c.tab;
     // Only the single-verse tab switches part-of-verse mode off.
     EXPECT_EQ(bar.Check_PartOfAyah, c.tab != 1) << c.tab;
     EXPECT_EQ(bar.Img_PartOfAyah_on, c.tab != 1) << c.tab;
@@ -54,7 +56,36 @@ TEST(TopBarActionsTest, EachTabShowsItsPanelAndSetsItsFlagLeavingTheOthersSet) {
   TestEngine t;
   toolbar::selectTab(t.engine, 1);
   toolbar::selectTab(t.engine, 0);
-  EXPECT_TRUE(t.engine.topBar.Check_One_ayah && t.engine.topBar.Check_Range);
+  EXPECT_TRUE(t.engine.topBar.Check_Range);
+  EXPECT_FALSE(t.engine.topBar.Check_One_ayah);
+}
+
+// Enter after a panel switch runs the request of the panel shown, with what it shows.
+TEST(TopBarActionsTest, EnterAfterAPanelSwitchWritesWhatTheShownPanelHolds) {
+  struct Case {
+    std::vector<int> tabs;  // the panels opened, in order
+    Text expected;          // a verse that must be written
+    Text absent;            // a verse only the panel left behind would write
+  };
+  const Text asr = testing::printedVerse(u"العصر", 1), fatiha2 = testing::printedVerse(u"الفاتحة", 2);
+  for (const Case& c : {Case{{0, 3}, asr, fatiha2}, Case{{3, 0}, fatiha2, asr},
+                        Case{{3, 1}, testing::printedVerse(u"الفاتحة", 3), asr}}) {
+    TestEngine t;
+    t.withDefaultSettings();
+    t.engine.main.StartIt();
+    TopBar& bar = t.engine.topBar;
+    bar.tx_all = u"103";  // العصر, typed in the whole-sura panel
+    bar.Tx_range_sorah = bar.Tx_one_sorah = u"الفاتحة";
+    bar.Tx_range_start = u"2";
+    bar.Tx_range_End = u"5";
+    bar.Tx_one_ayah = u"3";
+    for (int tab : c.tabs) toolbar::selectTab(t.engine, tab);
+    toolbar::find(bar);
+    for (int i = 0; i < 4; ++i) t.engine.main.Timer2();
+    const Text written = t.doc.mainText();
+    EXPECT_NE(written.find(c.expected), Text::npos) << c.tabs.back() << ": " << toUtf8(written);
+    EXPECT_EQ(written.find(c.absent), Text::npos) << c.tabs.back() << ": " << toUtf8(written);
+  }
 }
 
 TEST(TopBarActionsTest, ShowSearchClearsThePanelsTheModesAndPartMode) {
@@ -107,7 +138,8 @@ TEST(TopBarActionsTest, NextVerseWithoutAResultShowsTheRedNoticeAndWritesNothing
     t.engine.state.CurrentSorah = sura;
     toolbar::selectTab(t.engine, 2);
     ASSERT_EQ(t.messageBox.shown.size(), 1u);
-    EXPECT_EQ(t.messageBox.shown[0].title, u"إغلاق البرنامج");
+    // A title that says what happened, not the close question's.
+    EXPECT_EQ(t.messageBox.shown[0].title, u"لا توجد نتائج");
     EXPECT_EQ(t.messageBox.shown[0].text, u"لا يوجد نتائج بحث\r\n");
     EXPECT_EQ(t.messageBox.shown[0].titleColour, 1);
     EXPECT_EQ(t.doc.mainText(), u"");

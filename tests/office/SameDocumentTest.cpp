@@ -111,6 +111,18 @@ const SameCase kCases[] = {
        s.selectCommand(u"الفاتحة:2");
      },
      [](Side& s) { s.writeVerse(u"الفاتحة", 2); }},
+    {"HeadingCommand",
+     [](Side& s) {
+       s.word.typeText(u"سطر قبله");
+       s.enter();
+       s.selectCommand(u"تمهيد:رئيس");
+     },
+     [](Side& s) {
+       // What the loop does with a heading shortcut: the command goes, its text is styled.
+       s.e().main.RemoveFromText(4);
+       s.e().state.StyleToApply = 6;
+       s.e().styles.WriteStyle();
+     }},
     {"DeletedProgramStyle",
      [](Side& s) {
        s.e().styles.Option1 = kFootnote;

@@ -77,7 +77,7 @@ TEST(StartWindowOfficeTest, AFileOpenedEarlierIsListedAndOpens) {
   StartOnWriter t(*writer);
   t.start.listRecentFiles();
   ASSERT_FALSE(t.start.rows.empty());
-  EXPECT_EQ(t.start.rows[0], u"فصل أول.odt");
+  EXPECT_EQ(t.start.rows[0], u"فصل أول");  // the name without its extension
   EXPECT_EQ(t.start.List1[0], file);
   EXPECT_GE(t.start.height, 4380);
   t.start.openRecentFile(0);

@@ -35,19 +35,60 @@ TEST(FontChooserTest, OffersNoBoldOrItalicFaceInAnyLetterCase) {
   for (const char16_t* family : {u"Amiri", u"Amiri Quran", u"DejaVu Sans"}) EXPECT_TRUE(offeredFace(family)) << toUtf8(family);
 }
 
-TEST(FontChooserTest, ChoosingWithNothingSelectedPutsAnEmptyTextThatChangesNothing) {
+// Choosing with nothing selected, or from an empty list, writes no empty font name: the row
+// keeps its font and the writer is asked to choose one.
+TEST(FontChooserTest, ChoosingWithNothingSelectedWritesNoEmptyFontName) {
+  struct Case {
+    const char* name;
+    std::initializer_list<Text> installed;
+  };
+  for (const Case& c : {Case{"row's font not in the list", {u"Amiri", u"DejaVu Sans"}}, Case{"empty list", {}}}) {
+    TestEngine t;
+    t.withDefaultSettings();
+    FakeFontCatalogue fonts{c.installed};
+    t.engine.ports.fonts = &fonts;
+    FontChooser chooser(t.engine);
+    chooser.ShowFonts(4);
+    EXPECT_EQ(chooser.previewFont, u"Traditional Arabic") << c.name;
+    chooser.selectFont(t.engine.styles.styleRows[4].StyleFont);
+    EXPECT_FALSE(chooser.selected) << c.name << ": no entry stands for a font that is not in the list";
+    EXPECT_FALSE(chooser.choose()) << c.name;
+    EXPECT_EQ(t.engine.styles.styleRows[4].StyleFont, u"Traditional Arabic") << c.name;
+    ASSERT_EQ(t.messageBox.shown.size(), 1u) << c.name;
+    EXPECT_EQ(t.messageBox.shown[0].text, kChooseAFont) << c.name;
+    EXPECT_EQ(readSettingsLines(t.engine.styles.settingsFile()).at(4), u"Traditional Arabic|12|0|10495|حاشية سفلية") << c.name;
+  }
+}
+
+// Each chooser applies to the row it was opened for, whatever the shared row index names
+// by the time of the choice.
+TEST(ChoosersTest, EachChooserAppliesToTheRowItWasOpenedFor) {
   TestEngine t;
   t.withDefaultSettings();
-  FakeFontCatalogue fonts{u"Amiri"};
+  FakeFontCatalogue fonts{u"Amiri", u"DejaVu Sans"};
   t.engine.ports.fonts = &fonts;
+  Styles& styles = t.engine.styles;
+  const std::vector<StyleRow> before = styles.styleRows;
+
+  // The font chooser opened for row 5; a colour chooser closed meanwhile sets the index to 0.
   FontChooser chooser(t.engine);
-  t.engine.state.SelectedRowIndex = 4;
-  chooser.ShowFonts();
-  EXPECT_EQ(chooser.previewFont, u"Traditional Arabic");
-  ASSERT_FALSE(chooser.selected);
-  chooser.choose();
-  EXPECT_EQ(t.engine.styles.styleRows[4].StyleFont, u"");
-  EXPECT_TRUE(t.messageBox.shown.empty()) << "an empty font box neither saves nor warns";
+  styles.clickFontChooser(5);
+  chooser.ShowFonts(5);
+  colours::closed(t.engine);
+  chooser.click(0);
+  ASSERT_TRUE(chooser.choose());
+  EXPECT_EQ(styles.styleRows[5].StyleFont, u"Amiri");
+  EXPECT_EQ(styles.styleRows[0], before[0]) << "the verse style is left alone";
+
+  // The colour chooser opened for row 3; the size of row 7 edited before the colour click.
+  styles.clickColourSwatch(3);
+  styles.setStyleSize(7, u"20");
+  styles.styleSizeKeyUp(7);
+  ASSERT_TRUE(colours::HEXCOL2RGB(t.engine, 3, u"0,255,0"));
+  EXPECT_EQ(styles.styleRows[3].LaColor, 255 << 8);
+  EXPECT_EQ(styles.styleRows[7].LaColor, before[7].LaColor);
+  EXPECT_EQ(readSettingsLines(styles.settingsFile()).at(3), u"Al-QuranAlKareemPlus|16|0|65280|توثيق مع النص");
+  EXPECT_EQ(readSettingsLines(styles.settingsFile()).at(7), u"AL OnWan Far|20|0|0|فرعي");
 }
 
 TEST(SettingsTextTest, OnlyCharactersOfTheArabicCodePageAreStorable) {

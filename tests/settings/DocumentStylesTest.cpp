@@ -112,17 +112,15 @@ TEST_F(DocumentStylesTest, AModificationDuringALoadChangesNothing) {
   EXPECT_TRUE(t.messageBox.shown.empty());
 }
 
-TEST_F(DocumentStylesTest, AModificationThatFailsCreatesAllStylesFromTheFileAndSavesNothing) {
+TEST_F(DocumentStylesTest, AModificationThatFailsSavesTheEditThenCreatesAllStylesWithIt) {
   t.withDefaultSettings();
-  const std::string saved = readBytes(file);
   t.doc.deleteStyle(documentStyleName(4));
   styles.setStyleSize(4, u"30");
   styles.styleSizeKeyUp(4);
   EXPECT_EQ(programStyles().size(), 9u);
-  EXPECT_EQ(styles.styleRows[4].StyleSize, u"12");  // the edit gave way to the saved value
-  EXPECT_EQ(fontOr(4, FontProperty::Size), FontValue(12.0));
-  EXPECT_EQ(readBytes(file), saved);
-  EXPECT_TRUE(t.messageBox.shown.empty());
+  EXPECT_EQ(styles.styleRows[4].StyleSize, u"30");  // the edit stays
+  EXPECT_EQ(fontOr(4, FontProperty::Size), FontValue(30.0));
+  EXPECT_EQ(readSettingsLines(file).at(4), u"Traditional Arabic|30|0|10495|حاشية سفلية");
 }
 
 TEST_F(DocumentStylesTest, ApplyingAMissingStyleCreatesThemAndAppliesNothingOnThatCall) {

@@ -44,7 +44,7 @@ struct Viewer : TestEngine {
   }
 };
 
-TEST(TafseerTest, TheBookOpensAtTheFirstPageOfTheFirstVerseAndPagesToBothEnds) {
+TEST(TafseerTest, TheBookOpensAtTheFirstPageOfTheFirstVerseAndPagesThroughTheWholeBook) {
   Viewer v;
   ASSERT_EQ(buildBook(v.settingsFolder.path(), kBook, v.book()), 0);
   v.engine.state.CurrentSorah = u"البقرة";  // whatever verse is current
@@ -59,18 +59,43 @@ TEST(TafseerTest, TheBookOpensAtTheFirstPageOfTheFirstVerseAndPagesToBothEnds) {
   EXPECT_EQ(v.told(), u"هذه أول صفحة");
   EXPECT_EQ(v.tafseer.Page, u"1");
 
-  v.tafseer.Command2();
-  EXPECT_EQ(v.tafseer.Text1, u"الصفحة الثانية | وفيها خط عمودي");
-  EXPECT_EQ(v.tafseer.Page, u"3");
-  v.tafseer.Command2();
-  EXPECT_EQ(v.tafseer.Text1, u"الصفحة الثالثة");
+  // Every page of the book in its order, whatever verse each explains.
+  struct Page {
+    const char16_t* text;
+    const char16_t* page;
+    const char16_t* sora;
+    const char16_t* aya;
+  };
+  for (const Page& p : {Page{u"تفسير آية الكرسي", u"2", u"2", u"255"},
+                        Page{u"الصفحة الثانية | وفيها خط عمودي", u"3", u"1", u"1"},
+                        Page{u"تفسير الحمد لله", u"4", u"1", u"2"}, Page{u"الصفحة الثالثة", u"5", u"1", u"1"}}) {
+    const std::size_t toldBefore = v.messageBox.shown.size();
+    v.tafseer.Command2();
+    EXPECT_EQ(v.messageBox.shown.size(), toldBefore) << toUtf8(p.page);
+    EXPECT_EQ(v.tafseer.Text1, p.text);
+    EXPECT_EQ(v.tafseer.Page, p.page);
+    EXPECT_EQ(v.tafseer.Sora, p.sora);
+    EXPECT_EQ(v.tafseer.Aya, p.aya);
+  }
   const std::size_t toldBefore = v.messageBox.shown.size();
   v.tafseer.Command2();  // past the last page
   EXPECT_EQ(v.messageBox.shown.size(), toldBefore + 1);
   EXPECT_EQ(v.told(), u"هذه آخر صفحة");
   EXPECT_EQ(v.tafseer.Text1, u"الصفحة الثالثة");
   v.tafseer.Command3();
-  EXPECT_EQ(v.tafseer.Page, u"3");
+  EXPECT_EQ(v.tafseer.Page, u"4");
+}
+
+// A three-page book whose first page is not the only page: "next page" goes on.
+TEST(TafseerTest, AThreePageBookPagesFromTheFirstPageToTheThird) {
+  Viewer v;
+  ASSERT_EQ(buildBook(v.settingsFolder.path(), "1|1|أولى\n1|2|ثانية\n1|3|ثالثة\n", v.book()), 0);
+  v.tafseer.TafseerSearch();
+  for (const char16_t* page : {u"2", u"3"}) {
+    v.tafseer.Command2();
+    EXPECT_EQ(v.tafseer.Page, page);
+  }
+  EXPECT_TRUE(v.messageBox.shown.empty());
 }
 
 TEST(TafseerTest, AMissingDamagedOrEmptyBookIsToldAndNothingIsShownOrWritten) {
@@ -118,22 +143,39 @@ Text partWritten(const Text& sura, int verse, const Text& phrase) {
   return t.doc.mainText();
 }
 
-TEST(TafseerTest, SelectedWordsOfTheResultsRowVerseAreWrittenAsThePartOfVerseWriterWritesThem) {
+// The reference written is the verse of the page shown, whatever results row was pointed
+// at before (a search, then a style edit that left the shared row index at 4).
+TEST(TafseerTest, TheWordsAndTheReferenceComeFromTheVerseOfThePageShown) {
   Viewer v;
   ASSERT_EQ(buildBook(v.settingsFolder.path(), kBook, v.book()), 0);
   v.tafseer.TafseerSearch();
-  const Text imla = v.imla(u"الفاتحة", 2);
+  const Text imla = v.imla(u"الفاتحة", 1);
   const std::vector<Text> words = split(trimBlanks(imla), u" ");
   ASSERT_GE(words.size(), 4u);
-  v.engine.main.LSorah = {u"البقرة^255^" + v.imla(u"البقرة", 255), u"الفاتحة^2^" + imla};
-  v.engine.state.SelectedRowIndex = 2;
-  const Text three = words[1] + u" " + words[2] + u" " + words[3];
-  v.tafseer.Command1(three);
+  v.engine.main.LSorah = {u"البقرة^255^" + v.imla(u"البقرة", 255), u"الفاتحة^2^" + v.imla(u"الفاتحة", 2),
+                          u"البقرة^1^" + v.imla(u"البقرة", 1), u"النمل^30^" + v.imla(u"النمل", 30)};
+  v.engine.state.SelectedRowIndex = 4;
+  const Text two = words[2] + u" " + words[3];  // "الرحمن الرحيم"
+  v.tafseer.Command1(two);
   EXPECT_EQ(v.engine.state.CurrentSorah, u"الفاتحة");
-  EXPECT_EQ(v.engine.state.CurrentAyah, 2);
-  const Text expected = partWritten(u"الفاتحة", 2, three);
+  EXPECT_EQ(v.engine.state.CurrentAyah, 1);
+  const Text expected = partWritten(u"الفاتحة", 1, two);
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(v.doc.mainText(), expected);
+  EXPECT_EQ(toUtf8(expected).find("النمل"), std::string::npos);
+}
+
+TEST(TafseerTest, ASelectionThatIsNotInTheVerseWritesNothingAndIsTold) {
+  Viewer v;
+  ASSERT_EQ(buildBook(v.settingsFolder.path(), kBook, v.book()), 0);
+  v.tafseer.TafseerSearch();
+  for (const char16_t* selection : {u"الصفحة الأولى", u"الحمد لله"}) {  // the page's words; another verse's
+    const std::size_t toldBefore = v.messageBox.shown.size();
+    v.tafseer.Command1(selection);
+    EXPECT_EQ(v.messageBox.shown.size(), toldBefore + 1) << toUtf8(selection);
+    EXPECT_EQ(v.told().rfind(u"الكلمات المحددة ليست من نص الآية الفاتحة:1", 0), 0u) << toUtf8(v.told());
+    EXPECT_EQ(v.doc.mainText(), u"") << toUtf8(selection);
+  }
 }
 
 TEST(TafseerTest, WithoutAResultsRowTheWordsComeFromTheVerseOfThePageShown) {

@@ -8,6 +8,7 @@
 #include "support/FakePorts.h"
 #include "windows/Common.h"
 #include "windows/MessageBoxWindow.h"
+#include "windows/TopBarWindow.h"
 #include "windows/WindowsTestSupport.h"
 
 namespace zeloran {
@@ -33,7 +34,10 @@ TEST(MessageBoxWindowTest, EachSetShowsItsButtonsRightToLeft) {
     MessageBoxWindow box(request(c.set), nullptr);
     box.show();
     QApplication::processEvents();
-    EXPECT_TRUE(testing::isQuietToolWindow(box)) << int(c.set);
+    // Only the notice stays quiet; a box with buttons takes the keyboard to be answered.
+    EXPECT_EQ(testing::isQuietToolWindow(box), c.set == 4) << int(c.set);
+    EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << int(c.set);
+    EXPECT_EQ(box.isModal(), c.set != 4) << int(c.set);
     const auto buttons = box.buttons();
     ASSERT_EQ(buttons.size(), c.captions.size()) << int(c.set);
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -95,6 +99,9 @@ TEST(MessageBoxWindowTest, ANoticeClosesItselfAfter700MsWithNoAnswer) {
     ++seen;
     EXPECT_TRUE(box.buttons().empty());
     EXPECT_EQ(box.closeTimer().interval(), 700);
+    // The notice leaves the keyboard where it was: no modal box takes it meanwhile.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(box.testAttribute(Qt::WA_ShowWithoutActivating));
   };
   t.engine.ports.messageBox = &view;
   t.engine.state.messageAnswer = MessageAnswer::Ok;
@@ -111,13 +118,47 @@ TEST(MessageBoxWindowTest, ANoticeClosesItselfAfter700MsWithNoAnswer) {
 TEST(MessageBoxWindowTest, OnlyItsButtonsCloseTheBox) {
   MessageBoxWindow box(request(1), nullptr);
   box.show();
-  QTest::keyClick(&box, Qt::Key_Escape);
-  EXPECT_TRUE(box.isVisible());
   EXPECT_FALSE(box.close());
   EXPECT_TRUE(box.isVisible());
   QTest::mouseClick(box.buttons().at(0), Qt::LeftButton);
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(box.session().answer(), MessageAnswer::Ok);
+}
+
+// The writer answers from the keyboard: the box is active when it opens, Enter gives the
+// rightmost button's answer and Escape the leftmost's; the toolbar stays on top.
+TEST(MessageBoxWindowTest, EnterAndEscapeAnswerTheBoxAndTheToolbarStaysOnTop) {
+  struct Case {
+    uint8_t set;
+    Qt::Key key;
+    MessageAnswer answer;
+  };
+  const Case cases[] = {{1, Qt::Key_Return, MessageAnswer::Ok}, {1, Qt::Key_Escape, MessageAnswer::Ok},
+                        {2, Qt::Key_Return, MessageAnswer::Ok}, {2, Qt::Key_Escape, MessageAnswer::Cancel},
+                        {3, Qt::Key_Enter, MessageAnswer::Yes}, {3, Qt::Key_Escape, MessageAnswer::Cancel},
+                        {5, Qt::Key_Return, MessageAnswer::Yes}, {5, Qt::Key_Escape, MessageAnswer::No}};
+  for (const Case& c : cases) {
+    testing::DesktopTestEngine t;
+    TopBarWindow& bar = t.desktop.topBar();
+    bar.showCentred();
+    QtMessageBoxView view(&t.urls, &t.qtTopmost);
+    bool active = false;
+    view.opened = [&](MessageBoxWindow& box) {
+      QApplication::processEvents();
+      active = QApplication::activeWindow() == &box;
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_TRUE(box.isAncestorOf(focus)) << int(c.set);
+      QTest::keyClick(focus, c.key);
+      if (box.isVisible()) box.buttons().at(0)->click();  // the key missed: end the box anyway
+    };
+    t.engine.ports.messageBox = &view;
+    t.engine.ShowMessageBox(u"تنبيه", u"نص", c.set, 0);
+    EXPECT_TRUE(active) << int(c.set);
+    EXPECT_EQ(t.engine.state.messageAnswer, c.answer) << int(c.set) << " " << c.key;
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_TRUE(bar.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  }
 }
 
 TEST(MessageBoxWindowTest, TheTitleDragsTheBox) {

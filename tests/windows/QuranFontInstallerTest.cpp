@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/PageFonts.h"
+#include "windows/Common.h"
 #include "windows/QuranFontInstallerWindow.h"
 #include "windows/WindowsTestSupport.h"
 
@@ -55,20 +56,25 @@ TEST_F(InstallerTest, TheCountGoesDownFileByFileInTheWindow) {
   EXPECT_EQ(registry.publishes, 1);
   EXPECT_TRUE(t.engine.state.PageFontsLoaded);
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("تثبيت خطوط المصحف اليدوية"));
-  // The count is drawn in the screen's first family by name.
-  EXPECT_EQ(window.count()->font().family(), QStringLiteral("Amiri Quran"));
+  // The count is drawn in the window's own font, not in the screen's first family by name.
+  EXPECT_EQ(window.count()->font().family(), uiFont(24).family());
+  EXPECT_NE(window.count()->font().family(), QStringLiteral("Amiri Quran"));
   EXPECT_EQ(window.count()->font().pointSize(), 24);
 }
 
-TEST_F(InstallerTest, AFileThatCannotBeRegisteredIsSkippedAndAnEmptyFolderEndsAtZero) {
+TEST_F(InstallerTest, AFileThatCannotBeRegisteredIsToldAndTheFontsAreNotTakenAsLoaded) {
   addFiles({"a.ttf", "b.ttf"});
   t.doc.setHasDocument(false);
   registry.refused = {handFonts / "a.ttf"};
   PageFontInstaller installer(t.engine, registry, handFonts);
-  EXPECT_EQ(installer.Command2(), PageFontInstaller::Outcome::Registered);
+  EXPECT_EQ(installer.Command2(), PageFontInstaller::Outcome::SomeFailed);
   EXPECT_EQ(installer.Label1, u"0");
   EXPECT_EQ(registry.registered, std::vector<fs::path>{handFonts / "b.ttf"});
-  EXPECT_TRUE(t.engine.state.PageFontsLoaded);
+  EXPECT_EQ(installer.List2, std::vector<Text>{(handFonts / "b.ttf").u16string()});
+  EXPECT_FALSE(t.engine.state.PageFontsLoaded);
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_EQ(t.messageBox.shown[0].title, u"خطأ في تثبيت الخطوط");
+  EXPECT_NE(t.messageBox.shown[0].text.find(u"a.ttf"), Text::npos);
 
   fs::remove(handFonts / "a.ttf");
   fs::remove(handFonts / "b.ttf");

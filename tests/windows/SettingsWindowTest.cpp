@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "windows/ChooseColorWindow.h"
 #include "windows/ChooseFontWindow.h"
 #include "windows/Common.h"
+#include "windows/HintWindow.h"
 #include "windows/StylesWindow.h"
 #include "windows/TopBarWindow.h"
 #include "windows/WindowsTestSupport.h"
@@ -52,6 +54,9 @@ void click(QWidget* w) {
   }
   QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
 }
+
+// The writer leaves the box (Enter): a text waiting for a pause is taken now.
+void leave(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Return); }
 
 // Empties a box with the keyboard, then types into it.
 void retype(QLineEdit* box, const QString& text) {
@@ -113,13 +118,15 @@ TEST_F(SettingsWindowTest, OpensBelowTheToolbarWithTheRowsAndTextsOfTheFile) {
   EXPECT_FALSE(window->control(QStringLiteral("PicOption"), 3)->isVisible());
 }
 
-TEST_F(SettingsWindowTest, EditingARowChangesTheDocumentStyleAtOnceAndSaves) {
+TEST_F(SettingsWindowTest, EditingARowChangesTheDocumentStyleWhenTheBoxIsLeftAndSaves) {
   retype(window->box(QStringLiteral("StyleFont"), 4), QStringLiteral("Amiri"));
+  leave(window->box(QStringLiteral("StyleFont"), 4));
   EXPECT_EQ(styleFont(4, FontProperty::NameBi), FontValue(Text(u"Amiri")));
   EXPECT_EQ(styleFont(4, FontProperty::Name), FontValue(Text(u"Amiri")));
   EXPECT_EQ(fileLine(file, 4), u"Amiri|12|0|10495|حاشية سفلية");
 
   retype(window->box(QStringLiteral("StyleSize"), 4), QStringLiteral("20"));
+  leave(window->box(QStringLiteral("StyleSize"), 4));
   EXPECT_EQ(styleFont(4, FontProperty::SizeBi), FontValue(20.0));
   EXPECT_EQ(fileLine(file, 4), u"Amiri|20|0|10495|حاشية سفلية");
 
@@ -139,6 +146,7 @@ TEST_F(SettingsWindowTest, ASizeThatIsNotANumberWarnsTurnsRedAndLeavesTheStyle) 
   size->setFocus();
   size->end(false);
   type(size, QStringLiteral("x"));
+  leave(size);
   ASSERT_EQ(t.messageBox.shown.size(), 1u);
   EXPECT_EQ(t.messageBox.shown[0].text, u"فضلا أدخل رقمًا");
   EXPECT_EQ(testing::background(*size), Qt::red);
@@ -176,34 +184,62 @@ TEST_F(SettingsWindowTest, ACharacterTheFileCannotStoreIsRefusedWithAMessageAndC
   EXPECT_EQ(t.engine.styles.OpenItOth, u"{");
   EXPECT_EQ(t.engine.styles.styleRows[6].StyleFont, u"Al OnWan");
   EXPECT_EQ(fileBytes(file), saved);
-  // A character the file holds is taken: the sample follows at once.
+  // A character the file holds is taken when the box is left: the sample follows.
   type(prefix, QStringLiteral("«"));
+  leave(prefix);
   EXPECT_EQ(t.engine.styles.Footer1, u"[سورة «");
   EXPECT_EQ(label(QStringLiteral("AyahMethod"))->text(), QStringLiteral("[سورة «:]"));
 }
 
-TEST_F(SettingsWindowTest, ABracketTakesEffectAtOnceButReachesTheFileOnlyWithTheNextSave) {
+TEST_F(SettingsWindowTest, ABracketIsSavedWhenMadeAndOutlivesItsPanelAndTheWindow) {
   click(window->control(QStringLiteral("More"), 1));
   retype(window->box(QStringLiteral("OpenItOth")), QStringLiteral("«"));
+  leave(window->box(QStringLiteral("OpenItOth")));
   EXPECT_EQ(t.engine.styles.OpenItOth, u"«");
+  EXPECT_EQ(fileLine(file, 14), u"«|}");
+  // Typed, then the panel closed at once: taken all the same.
+  retype(window->box(QStringLiteral("CloseItOth")), QStringLiteral("»"));
   click(window->control(QStringLiteral("ImClose"), 1));
   EXPECT_FALSE(window->control(QStringLiteral("PicOption"), 1)->isVisible());
-  EXPECT_EQ(fileLine(file, 14), u"{|}");
-  click(window->control(QStringLiteral("Check9")));  // a save for another reason
-  EXPECT_EQ(fileLine(file, 11), u"1");
-  EXPECT_EQ(fileLine(file, 14), u"«|}");
+  EXPECT_EQ(fileLine(file, 14), u"«|»");
 }
 
-TEST_F(SettingsWindowTest, ClosingTheWindowDropsWhatWasNotSaved) {
-  click(window->control(QStringLiteral("More"), 1));
-  retype(window->box(QStringLiteral("CloseItOth")), QStringLiteral("»"));
-  EXPECT_EQ(t.engine.styles.CloseItOth, u"»");
+TEST_F(SettingsWindowTest, ClosingTheWindowKeepsTheTextsTypedInIt) {
+  click(window->control(QStringLiteral("More"), 2));
+  retype(window->box(QStringLiteral("Footer"), 3), QStringLiteral(")"));
   click(window->control(QStringLiteral("ImCloseStyles")));
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(t.engine.styles.CloseItOth, u"}");
-  EXPECT_EQ(fileLine(file, 14), u"{|}");
+  EXPECT_EQ(t.engine.styles.Footer3, u")");
+  EXPECT_EQ(fileLine(file, 15), u"[سورة |:|)");
   t.desktop.openSettings();
-  EXPECT_EQ(window->box(QStringLiteral("CloseItOth"))->text(), QStringLiteral("}"));
+  EXPECT_EQ(window->box(QStringLiteral("Footer"), 3)->text(), QStringLiteral(")"));
+}
+
+// Typing "14" quickly, or deleting a digit on the way to another size, never applies or
+// saves the half-typed size; the size is taken on a pause, once.
+TEST_F(SettingsWindowTest, ASizeIsTakenOnAPauseNotOnEveryKey) {
+  QLineEdit* size = window->box(QStringLiteral("StyleSize"), 0);
+  const std::string saved = fileBytes(file);
+  size->setFocus();
+  size->selectAll();
+  QTest::keyClick(size, Qt::Key_Delete);
+  type(size, QStringLiteral("1"));
+  EXPECT_EQ(fileBytes(file), saved) << "nothing is taken between two keys";
+  EXPECT_EQ(styleFont(0, FontProperty::SizeBi), FontValue(16.0));
+  type(size, QStringLiteral("4"));
+  EXPECT_TRUE(t.messageBox.shown.empty());
+  QTimer* pause = size->findChild<QTimer*>(QStringLiteral("EditPause"));
+  ASSERT_NE(pause, nullptr);
+  EXPECT_TRUE(pause->isActive());
+  EXPECT_EQ(pause->interval(), StylesWindow::kEditPauseMs);
+  // The writer pauses: the timer fires (a loaded machine may be slow to run it).
+  for (int waited = 0; pause->isActive() && waited < 10000; waited += 20) QTest::qWait(20);
+  ASSERT_FALSE(pause->isActive());
+  EXPECT_EQ(styleFont(0, FontProperty::SizeBi), FontValue(14.0));
+  EXPECT_EQ(fileLine(file, 0), u"KFGQPC Uthmanic Script HAFS|14|0|16711890|آية:نصي");
+  EXPECT_EQ(t.messageBox.shown.size(), 1u) << "one saved notice";
+  leave(size);  // leaving after the pause takes nothing again
+  EXPECT_EQ(t.messageBox.shown.size(), 1u);
 }
 
 TEST_F(SettingsWindowTest, OptionsSaveAtOnce) {
@@ -281,8 +317,12 @@ TEST_F(SettingsWindowTest, TheFontChooserOffersTheInstalledFamiliesAndFillsTheRo
   EXPECT_TRUE(chooser->isVisible());
   EXPECT_FALSE(window->isEnabled()) << "the settings window waits for the chooser";
   EXPECT_EQ(chooser->model().List2, (std::vector<Text>{u"Amiri", u"Amiri Quran", u"DejaVu Sans"}));
-  // The row's font is not installed: the last entry stays selected.
-  EXPECT_EQ(chooser->list()->currentItem()->text(), QStringLiteral("DejaVu Sans"));
+  // The row's font is not installed: no entry is selected, and taking writes nothing.
+  EXPECT_EQ(chooser->list()->currentItem(), nullptr);
+  EXPECT_TRUE(chooser->list()->selectedItems().isEmpty());
+  click(chooser->findChild<QWidget*>(QStringLiteral("Image1")));
+  EXPECT_TRUE(chooser->isVisible());
+  EXPECT_EQ(t.engine.styles.styleRows[4].StyleFont, u"Traditional Arabic");
 
   type(chooser->searchBox(), QStringLiteral("QURAN"));
   ASSERT_EQ(chooser->list()->count(), 1);
@@ -313,6 +353,27 @@ TEST_F(SettingsWindowTest, ItMovesWithTheToolbar) {
   testing::drag(&bar, Qt::LeftButton, QPoint(40, 25));
   EXPECT_EQ(window->pos(), before + QPoint(40, 25));
   EXPECT_EQ(window->y(), bar.geometry().bottom() + 1 + px(50));
+}
+
+TEST_F(SettingsWindowTest, ItFollowsADraggedPreviewJustBelowIt) {
+  t.engine.state.CurrentSorah = u"الفاتحة";
+  t.engine.state.CurrentAyah = 1;
+  t.desktop.showPreview();
+  HintWindow& hint = t.desktop.preview();
+  ASSERT_TRUE(hint.isVisible());
+  testing::drag(hint.findChild<QWidget*>(QStringLiteral("Title")), Qt::LeftButton, QPoint(30, 20));
+  EXPECT_EQ(window->x(), hint.x());
+  EXPECT_EQ(window->y(), hint.geometry().bottom() + 1 + px(50));
+}
+
+TEST_F(SettingsWindowTest, WideningTheToolbarFromItsTitleHidesIt) {
+  TopBarWindow& bar = t.desktop.topBar();
+  QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(px(5000), px(300)));  // narrows
+  ASSERT_EQ(bar.width(), px(2300));
+  EXPECT_TRUE(window->isVisible()) << "narrowing leaves it";
+  QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(px(2000), px(300)));  // widens
+  EXPECT_EQ(bar.width(), px(6000));
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(SettingsWindowTest, TheToolbarsSettingsButtonAndTheHelpCommandOpenIt) {

@@ -66,7 +66,7 @@ TEST(StartWindowsTest, TheRecentRowsShowUnderTheButtonsAndOpenTheirFile) {
   click(t.window.spot(QStringLiteral("Image1_2")));
   Hotspot* first = t.window.spot(QStringLiteral("ReFile0"));
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->text(), QStringLiteral("reportument"));
+  EXPECT_EQ(first->text(), QStringLiteral("report.document"));
   EXPECT_EQ(first->geometry(), pxRect(75, 1785, 5310, 375));
   EXPECT_EQ(t.window.height(), px(4380));
   click(first);

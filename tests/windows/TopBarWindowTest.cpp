@@ -54,7 +54,8 @@ TEST(TopBarWindowTest, EachControlSetsAndClearsItsFlags) {
   EXPECT_TRUE(bar.findChild<QWidget*>(QStringLiteral("Picture1"))->isVisible());
   EXPECT_TRUE(bar.spot("Im_show_search_all")->isVisible());
   click(bar.spot("Im_Select0"));
-  EXPECT_TRUE(state.Check_Range && state.Check_One_ayah);
+  EXPECT_TRUE(state.Check_Range);
+  EXPECT_FALSE(state.Check_One_ayah) << "the request follows the panel shown";
   EXPECT_TRUE(bar.findChild<QWidget*>(QStringLiteral("Picture2"))->isVisible());
   EXPECT_FALSE(bar.findChild<QWidget*>(QStringLiteral("Picture1"))->isVisible());
   click(bar.spot("Im_Select3"));
@@ -108,6 +109,28 @@ TEST(TopBarWindowTest, EachControlSetsAndClearsItsFlags) {
   EXPECT_EQ(bar.childAt(lowerHalf), icon) << "the way back covers the whole search icon";
   click(bar.spot("Image3"));
   EXPECT_TRUE(state.Check_ManualSearch);
+}
+
+// A new writer's way: the range panel, then the whole-sura panel, 103 typed and Enter:
+// sura 103 is asked for, not the range the hidden panel holds.
+TEST(TopBarWindowTest, EnterInTheShownPanelMakesThatPanelsRequestOnly) {
+  DesktopTestEngine t;
+  TopBarWindow& bar = t.desktop.topBar();
+  bar.showCentred();
+  TopBar& state = t.engine.topBar;
+  click(bar.spot("Im_Select0"));
+  click(bar.spot("Im_Select3"));
+  QLineEdit* sura = bar.box("tx_all");
+  ASSERT_NE(sura, nullptr);
+  sura->setFocus();
+  sura->selectAll();
+  QTest::keyClick(sura, Qt::Key_Delete);
+  type(sura, QStringLiteral("103"));
+  QTest::keyClick(sura, Qt::Key_Return);
+  EXPECT_TRUE(state.Check_ManualSearch);
+  EXPECT_TRUE(state.Check_All_Sorah);
+  EXPECT_FALSE(state.Check_Range || state.Check_One_ayah);
+  EXPECT_EQ(state.tx_all, u"103");
 }
 
 TEST(TopBarWindowTest, SearchBoxLosesTheHintOnFocusAndTypingReachesTheState) {
