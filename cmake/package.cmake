@@ -64,6 +64,8 @@ include(CPack)
 # The installed package's end-to-end check (tests/package), run by scripts/package.sh after
 # installing: not a test of the build, so not in CTest.
 if(TARGET GTest::gtest)
-  add_executable(zeloran-tests-package EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/package/InstalledProgramTest.cpp)
+  add_executable(zeloran-tests-package EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/package/InstalledProgramTest.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/Shell.cpp)
+  target_include_directories(zeloran-tests-package PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(zeloran-tests-package PRIVATE zeloran_writer nlohmann_json::nlohmann_json GTest::gtest GTest::gtest_main)
 endif()

@@ -143,6 +143,42 @@ TEST_F(CopyTracking, theToolbarsSingleVersePanelWritesItsVerse) {
   EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة الفاتحة:5]");
 }
 
+// Requests that end without a verse, or a panel left chosen, never take the next copy away.
+TEST_F(CopyTracking, aSearchThatFindsNothingOrTheWholeSuraPanelLeavesTheNextCopyAlone) {
+  DesktopHarness::Rect bar = harness_->waitForWindow("TopBar");
+  ASSERT_FALSE(bar.empty());
+  const double scale = bar.width / 6000.0;  // the toolbar is 6000 twips wide
+  auto click = [&](int left, int top, int width, int height) {
+    harness_->clickAt(bar.x + static_cast<int>((left + width / 2) * scale),
+                      bar.y + static_cast<int>((top + height / 2) * scale));
+  };
+  click(930, 615, 3945, 300);  // the search box: a search that finds nothing
+  harness_->run("xdotool key --clearmodifiers ctrl+a && xdotool type zzqq && xdotool key Return");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  harness_->typeSelectAndCopy(u"الفاتحة:2");
+  EXPECT_EQ(footnoteText(waitForNote("(1) [سورة الفاتحة:2]"), 0), "(1) [سورة الفاتحة:2]") << "tracking stopped";
+
+  click(120, 1620, 1170, 330);  // the whole-sura tab, then ordinary text copied in Writer
+  harness_->typeSelectAndCopy(u"نص عادي");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  std::string doc = harness_->writer().toJson();
+  EXPECT_EQ(bodyText(doc), "نص عادي\n") << "the copy was replaced";
+  EXPECT_EQ(footnoteCount(doc), 0u);
+}
+
+// After a heading command the insertion point stands after the heading with nothing selected:
+// Enter, the natural next key, starts a new line and keeps the heading.
+TEST_F(CopyTracking, aHeadingCommandThenEnterKeepsTheHeading) {
+  harness_->typeSelectAndCopy(u"تمهيد:رئيس");
+  std::string doc =
+      harness_->waitForDocument([](const std::string& json) { return bodyText(json) == "تمهيد\n"; });
+  ASSERT_EQ(bodyText(doc), "تمهيد\n");
+  harness_->activate("libreoffice-writer");
+  harness_->run("xdotool key --clearmodifiers Return && xdotool type abc");
+  doc = harness_->waitForDocument([](const std::string& json) { return bodyText(json) == "تمهيد\nabc\n"; });
+  EXPECT_EQ(bodyText(doc), "تمهيد\nabc\n");
+}
+
 // The held-out check's shape: six commands of every kind copied one after the other in a
 // visible Writer, each written with its note, and the office answering another client
 // after each. (On GTK 3 the office once hung when the program wrote the clipboard back.)

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "support/Shell.h"
 #include "word/writer/OfficeProcess.h"
 
 namespace fs = std::filesystem;
@@ -33,14 +34,6 @@ int freeDisplay() {
   return -1;
 }
 
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
-}
 
 void end(pid_t& pid) {
   if (pid > 0) office::endProcess(pid);
@@ -259,16 +252,7 @@ void DesktopHarness::screenshot(const std::string& name) {
   run("import -window root '" + (fs::path(folder) / (name + ".png")).string() + "'");
 }
 
-std::string DesktopHarness::run(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    pclose(pipe);
-  }
-  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
-  return output;
-}
+std::string DesktopHarness::run(const std::string& command) { return runCommand(command); }
 
 std::string bodyText(const std::string& documentJson) {
   return runs(nlohmann::json::parse(documentJson)["paragraphs"]);

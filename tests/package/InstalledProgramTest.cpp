@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "support/Shell.h"
 #include "word/writer/OfficeProcess.h"
 #include "word/writer/WriterSession.h"
 
@@ -26,25 +27,10 @@ namespace {
 
 const fs::path kMenuEntry = "/usr/share/applications/zeloran.desktop";
 
-std::string run(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    pclose(pipe);
-  }
-  while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
-  return output;
-}
+using testing::runCommand;
+using testing::waitFor;
 
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-  return true;
-}
+std::string run(const std::string& command) { return runCommand(command); }
 
 // The Exec line of a desktop entry (its [Desktop Entry] group holds one).
 std::string execLine(const fs::path& entry) {

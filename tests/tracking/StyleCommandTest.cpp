@@ -20,7 +20,7 @@ struct StyleCommand : TestEngine {
   void copyInEditor(const Text& command) {
     doc.typeText(command);
     doc.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
-    clipboard.text = command;
+    clipboard.copy(command);
   }
 };
 
