@@ -79,8 +79,17 @@ int main(int argc, char** argv) {
     harness.activate("libreoffice-writer");
     Clock::time_point pressed = Clock::now();
     harness.run("xdotool key --clearmodifiers ctrl+c");
-    Clock::time_point seen = waitForEnd(pressed);
-    if (seen < pressed || footnoteCount(harness.writer().toJson()) != 1) {
+    // An insertion tried first without the program's styles is taken back (its context left
+    // and undone), the styles made, and tried again: the verse is in once a context ends with it.
+    Clock::time_point seen = pressed;
+    size_t notes = 0;
+    for (int tries = 0; tries < 3 && notes != 1; ++tries) {
+      Clock::time_point end = waitForEnd(seen);
+      if (end <= seen) break;
+      seen = end;
+      notes = footnoteCount(harness.writer().toJson());
+    }
+    if (notes != 1) {
       std::fprintf(stderr, "copy %d: no verse written\n", i + 1);
       return 1;
     }
