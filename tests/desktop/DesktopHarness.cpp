@@ -225,6 +225,7 @@ bool DesktopHarness::activate(const std::string& windowClass) {
 void DesktopHarness::typeSelectAndCopy(const Text& command) {
   writer_->wholeStory();
   writer_->typeText(command);
+  writer_->rtlPara();  // an Arabic writer's paragraph runs right to left
   writer_->homeKey(MoveUnit::Line, true);
   activate("libreoffice-writer");
   run("xdotool key --clearmodifiers ctrl+c");
