@@ -55,6 +55,18 @@ TEST(WinClipboardTest, ArabicTextRoundTripsAndEmptyReadsAsNoText) {
   EXPECT_EQ(clipboard.readText(), u"");
 }
 
+// The loop takes each copy once by the system's sequence number: the same text copied twice is
+// two copies, and reading changes nothing.
+TEST(WinClipboardTest, EveryCopyChangesTheCopyCountAndReadingDoesNot) {
+  win::WinClipboard clipboard;
+  clipboard.writeText(u"البقرة:255");
+  const uint64_t first = clipboard.copyCount();
+  EXPECT_EQ(clipboard.readText(), u"البقرة:255");
+  EXPECT_EQ(clipboard.copyCount(), first);
+  clipboard.writeText(u"البقرة:255");
+  EXPECT_NE(clipboard.copyCount(), first);
+}
+
 TEST(WinClipboardTest, EachChangeIsHeardOnTheWindowsThread) {
   win::WinClipboard clipboard;
   int changes = 0;
