@@ -143,6 +143,29 @@ TEST_F(CopyTracking, theToolbarsSingleVersePanelWritesItsVerse) {
   EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة الفاتحة:5]");
 }
 
+// The range panel, then the whole-sura panel, a sura's number and Enter: the panel shown is
+// the one whose request runs, with what it shows.
+TEST_F(CopyTracking, enterAfterAPanelSwitchRunsTheShownPanel) {
+  WriterSession& w = harness_->writer();
+  w.wholeStory();
+  w.typeText(u"قبل ");
+  DesktopHarness::Rect bar = harness_->waitForWindow("TopBar");
+  ASSERT_FALSE(bar.empty());
+  const double scale = bar.width / 6000.0;
+  auto click = [&](int left, int top, int width, int height) {
+    harness_->clickAt(bar.x + static_cast<int>((left + width / 2) * scale),
+                      bar.y + static_cast<int>((top + height / 2) * scale));
+  };
+  click(3690, 1620, 1395, 330);             // the range tab Im_Select(0)
+  click(120, 1620, 1170, 330);              // the whole-sura tab Im_Select(3)
+  click(480 + 1500, 465 + 90, 2800, 405);   // its sura box tx_all
+  harness_->run("xdotool key --clearmodifiers ctrl+a && xdotool type 103 && xdotool key Return");
+  std::string doc = waitForNote("(1) [سورة العصر:1-3]");
+  EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة العصر:1-3]");
+  EXPECT_TRUE(holdsVerse(bodyText(doc), u"العصر", 3)) << bodyText(doc);
+  EXPECT_FALSE(holdsVerse(bodyText(doc), u"الفاتحة", 2)) << "the range panel's verses";
+}
+
 // Requests that end without a verse, or a panel left chosen, never take the next copy away.
 TEST_F(CopyTracking, aSearchThatFindsNothingOrTheWholeSuraPanelLeavesTheNextCopyAlone) {
   DesktopHarness::Rect bar = harness_->waitForWindow("TopBar");
