@@ -68,7 +68,10 @@ DesktopHarness::DesktopHarness() {
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("QT_QPA_PLATFORM");  // the program shows its windows on this display
   windowManager_ = office::spawn({"/usr/bin/openbox"});
-  pipe_ = "zeloran_desktop_test_" + std::to_string(getpid());
+  // A pipe of this harness's own: an office of an earlier harness in this process may still be
+  // letting go of its pipe.
+  static int harnesses = 0;
+  pipe_ = "zeloran_desktop_test_" + std::to_string(getpid()) + "_" + std::to_string(++harnesses);
   settings_ = tempFolder("zeloran-settings");
 }
 
@@ -96,19 +99,31 @@ bool DesktopHarness::startOffice() {
   };
   office_ = start();
   writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
-  bool reached = waitFor(
-      [&] {
-        // The first start with a new profile ends asking to be started again.
-        int status = 0;
-        if (waitpid(office_, &status, WNOHANG) == office_) office_ = start();
-        try {
-          writer_->requireActiveDocument();
-          return true;
-        } catch (const WordError&) {
-          return false;
-        }
-      },
-      60s);
+  // The first start with a new profile may end asking to be started again, even after it
+  // answered: reached means answering, and still running a moment later.
+  auto restarted = [&] {
+    int status = 0;
+    if (waitpid(office_, &status, WNOHANG) != office_) return false;
+    office_ = start();
+    writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
+    return true;
+  };
+  bool reached = false;
+  for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
+    reached = waitFor(
+        [&] {
+          restarted();
+          try {
+            writer_->requireActiveDocument();
+            return true;
+          } catch (const WordError&) {
+            return false;
+          }
+        },
+        60s);
+    std::this_thread::sleep_for(1500ms);
+    if (reached && restarted()) reached = false;
+  }
   if (!reached) {
     problem_ = "no visible Writer document on " + pipe_;
     return false;
