@@ -10,7 +10,7 @@ namespace zeloran {
 XdgAutostart::XdgAutostart(fs::path entry, fs::path program) : entry_(std::move(entry)), program_(std::move(program)) {}
 
 fs::path XdgAutostart::defaultEntry() {
-  // The base directory specification: a relative $XDG_CONFIG_HOME is to be ignored.
+  // The XDG base directory rules: a relative $XDG_CONFIG_HOME is to be ignored.
   const char* config = std::getenv("XDG_CONFIG_HOME");
   fs::path folder;
   if (config && fs::path(config).is_absolute()) {
