@@ -7,7 +7,8 @@ target_link_libraries(zeloran_platform_qt PUBLIC zeloran_engine Qt6::Widgets)
 file(GLOB WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/*.cpp ${CMAKE_SOURCE_DIR}/windows/*.h)
 add_library(zeloran_windows STATIC ${WINDOWS_SOURCES} ${CMAKE_SOURCE_DIR}/windows/artwork.qrc)
 set_target_properties(zeloran_windows PROPERTIES AUTOMOC ON AUTORCC ON)
-target_compile_definitions(zeloran_windows PRIVATE
+# The version: the toolbar shows it, the program prints it.
+target_compile_definitions(zeloran_windows PUBLIC
   ZELORAN_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
   ZELORAN_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   ZELORAN_VERSION_PATCH=${PROJECT_VERSION_PATCH})

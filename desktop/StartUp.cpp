@@ -4,6 +4,7 @@
 
 #include "app/Engine.h"
 #include "app/StartWindow.h"
+#include "windows/Common.h"
 #include "windows/DesktopWindows.h"
 #include "windows/TopBarWindow.h"
 
@@ -25,13 +26,14 @@ bool startUp(Engine& engine, DesktopWindows& windows, StartWindow* start) {
   }
   if (start) start->hide();
   engine.main.StartIt();
-  bar.showCentred();
+  bar.showInPlace();
   return true;
 }
 
 void configureApplication(QApplication& app) {
   app.setLayoutDirection(Qt::RightToLeft);
   app.setQuitOnLastWindowClosed(false);
+  placeWindowsWhenShown(app);
 }
 
 }  // namespace zeloran::desktop

@@ -22,6 +22,7 @@ bool startUp(Engine& engine, DesktopWindows& windows, StartWindow* start = nullp
 // The application as the program runs it: right to left, and ended only by the toolbar's or
 // the start window's close. Its windows are tool windows, which Qt does not count as main
 // windows, so by default closing any message box would end the program.
+// Every window is placed, as it is shown, wholly on the toolbar's screen and beside it.
 void configureApplication(QApplication& app);
 
 }  // namespace desktop

@@ -1,7 +1,7 @@
 // The desktop program: the start-up order with the platform's word processor (the writer's
 // office on Linux, Word on Windows), the toolbar shown by the start-work action, the
-// copy-tracking loop ticking every 500 ms and at once on every copy. Options are for scripts
-// and tests only.
+// copy-tracking loop ticking every 500 ms and at once on every copy. Options other than
+// --help and --version are for scripts and tests.
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -40,15 +40,41 @@ struct Options {
 // ANSI code page on Windows.
 fs::path utf8Path(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
 
-bool parse(const std::vector<std::string>& args, Options& o) {
+enum class Request { Run, Help, Version, Wrong };
+
+Request parse(const std::vector<std::string>& args, Options& o) {
   for (size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--help" || args[i] == "-h") return Request::Help;
+    if (args[i] == "--version") return Request::Version;
     if (args[i] == "--settings-dir" && hasValue) o.settings = utf8Path(args[++i]);
     else if (args[i] == "--db" && hasValue) o.database = utf8Path(args[++i]);
     else if (args[i] == "--office-pipe" && hasValue && desktop::takesOfficePipe()) o.officePipe = args[++i];
-    else return false;
+    else return Request::Wrong;
   }
-  return true;
+  return Request::Run;
+}
+
+std::string usageLine() {
+  return std::string("usage: zeloran [--settings-dir DIR]") + (desktop::takesOfficePipe() ? " [--office-pipe NAME]" : "") +
+         " [--db FILE]\n";
+}
+
+std::string usage() {
+  std::string text = usageLine() +
+                     "Writes Quran verses into the document you are editing: copy a command such as\n"
+                     "\"البقرة:255\" in your word processor and the verse replaces it.\n\n"
+                     "  --settings-dir DIR   the settings folder (default: Documents/زيلوران الثاني)\n";
+  if (desktop::takesOfficePipe()) text += "  --office-pipe NAME   the office's pipe (default: zeloran_ and the user name)\n";
+  text += "  --db FILE            the verse database (default: the one installed with the program)\n"
+          "  --help               this text\n"
+          "  --version            the program's version\n";
+  return text;
+}
+
+std::string version() {
+  return "zeloran " + std::to_string(ZELORAN_VERSION_MAJOR) + "." + std::to_string(ZELORAN_VERSION_MINOR) + "." +
+         std::to_string(ZELORAN_VERSION_PATCH) + "\n";
 }
 
 }  // namespace
@@ -60,14 +86,17 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The arguments are read before the application exists: help and version need no display.
+  Options o;
+  switch (parse(desktop::programArguments(argc, argv), o)) {
+    case Request::Help: std::cout << usage(); return 0;
+    case Request::Version: std::cout << version(); return 0;
+    case Request::Wrong: std::cerr << usageLine(); return 2;
+    case Request::Run: break;
+  }
+
   QApplication app(argc, argv);
   desktop::configureApplication(app);
-  Options o;
-  if (!parse(desktop::programArguments(argc, argv), o)) {
-    std::cerr << "usage: zeloran [--settings-dir DIR]" << (desktop::takesOfficePipe() ? " [--office-pipe NAME]" : "")
-              << " [--db FILE]\n";
-    return 2;
-  }
   if (o.settings.empty()) o.settings = defaultSettingsFolder();
 
   QtPlainMessageBox plainBox;
@@ -133,7 +162,7 @@ int main(int argc, char** argv) {
   start.startWork = [&] {
     engine.CheckWordReady();
     engine.main.StartIt();
-    bar.showCentred();
+    bar.showInPlace();
   };
 
   // The exegesis viewer: an item of the toolbar's menu (its right button).

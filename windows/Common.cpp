@@ -1,6 +1,6 @@
 #include "windows/Common.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -97,6 +97,7 @@ bool DragArea::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* e = static_cast<QMouseEvent*>(event);
       dragging_ = e->button() == Qt::LeftButton;
+      dragged_ = false;
       anchor_ = e->globalPosition().toPoint();
       break;
     }
@@ -106,14 +107,64 @@ bool DragArea::eventFilter(QObject* watched, QEvent* event) {
       const QPoint now = e->globalPosition().toPoint();
       window_->move(window_->pos() + (now - anchor_));
       anchor_ = now;
+      dragged_ = true;
       if (moved) moved();
       break;
     }
-    case QEvent::MouseButtonRelease: dragging_ = false; break;
+    case QEvent::MouseButtonRelease:
+      if (dragging_ && dragged_ && dropped) dropped();
+      dragging_ = dragged_ = false;
+      break;
     default: break;
   }
   return QObject::eventFilter(watched, event);
 }
+
+namespace {
+
+// The program's windows are placed as they are shown: before the window system maps them.
+class PlaceWhenShown : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = w->windowType();
+    const bool placed = w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
+    if (placed && w != shownToolbar() && w->objectName() != QLatin1String("TopBar")) placeBesideToolbar(*w, w->pos());
+    return false;
+  }
+};
+
+}  // namespace
+
+const QWidget* shownToolbar() {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("TopBar") && w->isVisible()) return w;
+  return nullptr;
+}
+
+QScreen* screenFor(const QRect& area) {
+  QScreen* screen = QGuiApplication::screenAt(area.center());
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+void placeBesideToolbar(QWidget& window, QPoint wanted) {
+  const QWidget* bar = shownToolbar();
+  QRect want(wanted, window.frameGeometry().size());
+  QScreen* meant = screenFor(want);
+  QScreen* screen = bar ? screenFor(bar->frameGeometry()) : meant;
+  if (!screen) return;
+  // Meant for another screen than the toolbar's: the same place on the toolbar's.
+  if (meant && meant != screen) want.translate(screen->geometry().topLeft() - meant->geometry().topLeft());
+  const Box toolbar = bar ? toBox(bar->frameGeometry()) : Box{};
+  const Box place = placeBeside(toBox(want), toBox(screen->availableGeometry()), toolbar, px(50));
+  window.move(place.left, place.top);  // a window's position is its frame's
+}
+
+void placeWindowsWhenShown(QApplication& app) { app.installEventFilter(new PlaceWhenShown(&app)); }
 
 void centreOnScreen(QWidget& window) {
   QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();

@@ -10,6 +10,11 @@
 #include <QString>
 #include <functional>
 
+#include "app/WindowPlace.h"
+
+class QApplication;
+class QScreen;
+
 namespace zeloran {
 
 // Geometry is designed in twips (1/1440 inch); the screen's logical resolution converts it.
@@ -28,6 +33,22 @@ QPixmap artwork(const QString& name, QSize size);
 
 // Centres a window on its screen.
 void centreOnScreen(QWidget& window);
+
+inline Box toBox(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+inline QRect toRect(const Box& b) { return QRect(b.left, b.top, b.width, b.height); }
+
+// The toolbar while it is shown (the top-level window named "TopBar"), else null.
+const QWidget* shownToolbar();
+// The screen that holds a rectangle's centre, else the primary screen.
+QScreen* screenFor(const QRect& area);
+// Moves a window as near as it can to `wanted` (its top left corner, the size its own) wholly
+// on the screen that holds the toolbar, beside the toolbar and not over it. Without a
+// toolbar shown, on the screen it was meant for. The window manager of a Wayland desktop
+// places windows itself and ignores this.
+void placeBesideToolbar(QWidget& window, QPoint wanted);
+// Every window the application opens, as it is shown, placed so (the toolbar itself, menus
+// and tooltips excepted); a window that moves when shown is moved again by the caller.
+void placeWindowsWhenShown(QApplication& app);
 
 // A colour given as 0x00BBGGRR.
 inline QColor bgrColour(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
@@ -59,11 +80,13 @@ class Hotspot : public QLabel {
   QString picture_;
 };
 
-// Drags a frameless window by a part of it with the left button; `moved` runs after each move.
+// Drags a frameless window by a part of it with the left button; `moved` runs after each move,
+// `dropped` when the button is let go after a drag.
 class DragArea : public QObject {
  public:
   DragArea(QWidget* handle, QWidget* window);
   std::function<void()> moved;
+  std::function<void()> dropped;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +95,7 @@ class DragArea : public QObject {
   QWidget* window_;
   QPoint anchor_;
   bool dragging_ = false;
+  bool dragged_ = false;
 };
 
 }  // namespace zeloran

@@ -37,7 +37,8 @@ TopBarWindow& DesktopWindows::topBar() {
 }
 
 void DesktopWindows::settingsBelow(const QWidget* window) {
-  if (styles_ && styles_->isVisible()) styles_->move(window->x(), window->geometry().bottom() + 1 + px(50));
+  // Below the window it follows, unless that is near the screen's bottom: then beside it.
+  if (styles_ && styles_->isVisible()) placeBesideToolbar(*styles_, {window->x(), window->geometry().bottom() + 1 + px(50)});
 }
 
 HintWindow& DesktopWindows::preview() {
@@ -60,7 +61,11 @@ StylesWindow& DesktopWindows::styles() {
   return *styles_;
 }
 
-void DesktopWindows::openSettings() { styles().openBelow(topBar().geometry()); }
+// Opened again while shown, a window is not shown anew: it is placed here.
+void DesktopWindows::openSettings() {
+  styles().openBelow(topBar().geometry());
+  placeBesideToolbar(styles(), styles().pos());
+}
 
 void DesktopWindows::showResults() {
   closeResults();
@@ -77,6 +82,7 @@ void DesktopWindows::closeResults() {
 void DesktopWindows::showPreview() {
   HintWindow& hint = preview();
   if (!hint.showVerseBelow(topBar().geometry())) hint.close();
+  else placeBesideToolbar(hint, hint.pos());
 }
 
 void DesktopWindows::closePreview() {
@@ -85,6 +91,7 @@ void DesktopWindows::closePreview() {
 
 void DesktopWindows::showShortcutHelp() {
   styles().openShortcutsBelow(topBar().geometry());
+  placeBesideToolbar(styles(), styles().pos());
   if (onShortcutHelp) onShortcutHelp();
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 
 #include "app/Urls.h"
 #include "platform/qt/QtText.h"
@@ -96,6 +97,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* 
   site_->setFont(tahoma);
   site_->setAlignment(Qt::AlignCenter);
   site_->setCursor(Qt::PointingHandCursor);
+  site_->setToolTip(QStringLiteral("فتح موقع البرنامج في المتصفح"));
 
   buttonPanel_ = new QWidget(this);
   buttonPanel_->setObjectName(QStringLiteral("MyR%1").arg(request.buttonSet));
@@ -110,6 +112,12 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* 
     b->setFixedSize(px(set[i].width), px(kMessageButtonHeight));
     b->setAutoDefault(false);
     b->setDefault(i == 0);  // Enter: the rightmost button, ok or yes
+    // The keys that answer as the button does: Enter the rightmost, Escape the leftmost.
+    QStringList keys;
+    if (i == 0) keys << QStringLiteral("Enter");
+    if (i + 1 == set.size()) keys << QStringLiteral("Esc");
+    const QString caption = toQString(set[i].caption);
+    b->setToolTip(keys.isEmpty() ? caption : QStringLiteral("%1 (%2)").arg(caption, keys.join(QStringLiteral(" أو "))));
     connect(b, &QPushButton::clicked, this, [this, i] {
       session_.press(i);
       if (session_.closed()) accept();

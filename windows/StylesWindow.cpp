@@ -281,6 +281,8 @@ void StylesWindow::buildPanels() {
   example_ = addLabel(shortcuts, QStringLiteral("EXAMPLE"), {}, QRect(0, 3500, kWidth - 100, 700), 10);
   example_->setAlignment(Qt::AlignCenter);
   example_->setWordWrap(true);
+  // Each panel's X lies above its captions (the shortcut panel's "مثال" reaches over it).
+  for (int k = 1; k <= 3; ++k) findChild<Hotspot*>(rowName("ImClose", k))->raise();
 }
 
 void StylesWindow::rebuildRows() {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -24,13 +25,23 @@ constexpr unsigned kBoxColour = 0x00F4E7DD, kMarkerColour = 0x000080FF;
 struct Tab {
   int left, width;
   const char16_t* caption;
+  const char16_t* tooltip;
 };
 // Im_Select(0-3): range, single verse, next verse, whole sura.
-constexpr std::array<Tab, 4> kTabs = {{{3690, 1395, u"عدة آيات"}, {2640, 960, u"آية"},
-                                       {1395, 1155, u"الآية التالية"}, {120, 1170, u"سورة كاملة"}}};
+constexpr std::array<Tab, 4> kTabs = {{
+    {3690, 1395, u"عدة آيات", u"كتابة عدة آيات متتالية من سورة: اكتب السورة وأول آية وآخر آية"},
+    {2640, 960, u"آية", u"كتابة آية برقمها: اكتب السورة ورقم الآية"},
+    {1395, 1155, u"الآية التالية", u"كتابة الآية التي تلي آخر آية كتبت"},
+    {120, 1170, u"سورة كاملة", u"كتابة سورة كاملة: اكتب اسم السورة"},
+}};
 // Im_style(0-4), captioned with the style each applies.
-constexpr std::array<Tab, 5> kStyles = {{{4365, 690, u"رئيس"}, {3690, 645, u"فرعي"}, {2925, 645, u"نص"},
-                                         {1575, 1320, u"حاشية سفلية"}, {90, 1455, u"رقم التوثيق"}}};
+constexpr std::array<Tab, 5> kStyles = {{
+    {4365, 690, u"رئيس", u"تطبيق النمط «حفص:رئيس» (عنوان رئيس) على النص المحدد"},
+    {3690, 645, u"فرعي", u"تطبيق النمط «حفص:فرعي» (عنوان فرعي) على النص المحدد"},
+    {2925, 645, u"نص", u"تطبيق النمط «حفص:نص» على النص المحدد"},
+    {1575, 1320, u"حاشية سفلية", u"تطبيق النمط «حفص:حاشية سفلية» على النص المحدد"},
+    {90, 1455, u"رقم التوثيق", u"تطبيق النمط «حفص:رقم التوثيق» على النص المحدد"},
+}};
 constexpr int kTabTop = 1620, kStyleTop = 2000, kRowHeight = 330;
 
 QString indicatorPicture(Indicator i) {
@@ -45,19 +56,26 @@ QString indicatorPicture(Indicator i) {
 
 QString partPicture(bool on) { return on ? QStringLiteral("part-on") : QStringLiteral("part-off"); }
 
+ScreenKey keyOf(const QScreen* screen) {
+  return {screen->name().toStdString(), screen->geometry().width(), screen->geometry().height()};
+}
+
 }  // namespace
 
-TopBarWindow::TopBarWindow(Engine& engine) : e_(engine) {
+TopBarWindow::TopBarWindow(Engine& engine)
+    : e_(engine), places_(engine.paths.settingsFolder / ToolbarPlaces::kFileName) {
   setObjectName(QStringLiteral("TopBar"));
   makeToolWindow(*this);
   setMouseTracking(true);
   setFont(uiFont(12));
 
   Hotspot* close = addSpot("Image2", 90, 60, 330, 285, QStringLiteral("close"));
+  close->setToolTip(QStringLiteral("إغلاق البرنامج"));
   connect(close, &Hotspot::clicked, this, [this] {
     if (toolbar::confirmClose(e_) && onQuit) onQuit();
   });
   Hotspot* menu = addSpot("Im_menu", 510, 30, 360, 330, QStringLiteral("menu-expanded"));
+  menu->setToolTip(QStringLiteral("طي الشريط أو بسطه (وانقر مرتين على الشريط لتضييقه أو توسيعه)"));
   connect(menu, &Hotspot::clicked, this, [this] {
     const bool focusSearch = toolbar::menuClicked(shape_);
     applyShape();
@@ -84,10 +102,13 @@ TopBarWindow::TopBarWindow(Engine& engine) : e_(engine) {
 
   indicator_ = addSpot("Searching", 0, 10, kIndicatorSize, kIndicatorSize, QStringLiteral("indicator-blank"));
   indicator_->setCursor(Qt::ArrowCursor);
+  indicator_->setToolTip(QStringLiteral("مؤشر تتبع النسخ: يومض ما دام البرنامج يتابع ما تنسخه في المستند"));
 
   Hotspot* find = addSpot("Image3", 60, 480, 375, 705, QStringLiteral("search"));
+  find->setToolTip(QStringLiteral("بحث: يكتب الآية التي في مربع البحث (أو يعرض نتائج البحث)"));
   connect(find, &Hotspot::clicked, this, [this] { toolbar::find(e_.topBar); });
   QLineEdit* search = addBox(this, "Search", 930, 615, 3945, &TopBar::Search);
+  search->setToolTip(QStringLiteral("اكتب كلمة من الآية أو أمرًا مثل البقرة:255 ثم اضغط Enter"));
   search->installEventFilter(this);
   connect(search, &QLineEdit::returnPressed, this, [this] { toolbar::find(e_.topBar); });
 
@@ -99,15 +120,20 @@ TopBarWindow::TopBarWindow(Engine& engine) : e_(engine) {
     const char* name;
     int left, top;
     const char16_t* caption;
+    const char16_t* tooltip;
     std::function<void()> run;
   };
   const Toggle toggles[] = {
-      {"Im_custom", 1770, 1220, u"معاينة", [this] { toolbar::toggleCustom(e_.topBar); }},
-      {"Im_hand", 3330, 1210, u"خط المصحف", [this] { toolbar::toggleHand(e_); }},
-      {"Img_PartOfAyah", 4780, 1220, u"جزء من آية", [this] { toolbar::togglePart(e_.topBar); }},
+      {"Im_custom", 1770, 1220, u"معاينة", u"معاينة الآية قبل كتابتها، إذا وجد البحث آية واحدة",
+       [this] { toolbar::toggleCustom(e_.topBar); }},
+      {"Im_hand", 3330, 1210, u"خط المصحف", u"كتابة الآية بخط مصحف المدينة (خطوط الصفحات)",
+       [this] { toolbar::toggleHand(e_); }},
+      {"Img_PartOfAyah", 4780, 1220, u"جزء من آية", u"كتابة جزء من آية: الكلمات المنسوخة وحدها مع توثيقها",
+       [this] { toolbar::togglePart(e_.topBar); }},
   };
   for (const Toggle& t : toggles) {
     Hotspot* icon = addSpot(t.name, t.left, t.top, 330, 330, QStringLiteral("part-off"));
+    icon->setToolTip(QString::fromStdU16String(t.tooltip));
     auto* caption = new QLabel(QString::fromStdU16String(t.caption), this);
     caption->setGeometry(pxRect(t.left - 1150, t.top - 20, 1120, 370));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
@@ -136,6 +162,7 @@ TopBarWindow::TopBarWindow(Engine& engine) : e_(engine) {
     const Tab& t = kTabs[i];
     Hotspot* tab = addSpot(QStringLiteral("Im_Select%1").arg(i).toLatin1().constData(), t.left, kTabTop, t.width, kRowHeight);
     tab->setText(QString::fromStdU16String(t.caption));
+    tab->setToolTip(QString::fromStdU16String(t.tooltip));
     connect(tab, &Hotspot::clicked, this, [this, i] {
       toolbar::selectTab(e_, i);
       refresh();
@@ -146,6 +173,7 @@ TopBarWindow::TopBarWindow(Engine& engine) : e_(engine) {
     const Tab& t = kStyles[i];
     Hotspot* style = addSpot(QStringLiteral("Im_style%1").arg(i).toLatin1().constData(), t.left, kStyleTop, t.width, kRowHeight);
     style->setText(QString::fromStdU16String(t.caption));
+    style->setToolTip(QString::fromStdU16String(t.tooltip));
     connect(style, &Hotspot::clicked, this, [this, i] { toolbar::applyStyleIcon(e_, i); });
     connect(style, &Hotspot::entered, this, [this, style] { placeMarker(style); });
   }
@@ -163,6 +191,10 @@ TopBarWindow::TopBarWindow(Engine& engine) : e_(engine) {
                          addBox(panelRange_, "Tx_range_End", 150, 90, 800, &TopBar::Tx_range_End),
                          addBox(panelAll_, "tx_all", 1500, 90, 2800, &TopBar::tx_all)})
     connect(box, &QLineEdit::returnPressed, this, [this] { toolbar::find(e_.topBar); });
+  for (auto [name, tip] : {std::pair{"Tx_one_sorah", u"اسم السورة"}, std::pair{"Tx_one_ayah", u"رقم الآية"},
+                           std::pair{"Tx_range_sorah", u"اسم السورة"}, std::pair{"Tx_range_start", u"رقم أول آية"},
+                           std::pair{"Tx_range_End", u"رقم آخر آية"}, std::pair{"tx_all", u"اسم السورة"}})
+    box(name)->setToolTip(QString::fromStdU16String(tip));
   Hotspot* back = addSpot("Im_show_search_all", 30, 495, 375, 375, QStringLiteral("show-search"));
   back->setToolTip(QStringLiteral("إظهار محرك البحث"));
   connect(back, &Hotspot::clicked, this, [this] {
@@ -174,6 +206,19 @@ TopBarWindow::TopBarWindow(Engine& engine) : e_(engine) {
   drag->moved = [this] {
     if (onMoved) onMoved();
   };
+  drag->dropped = [this] { rememberPlace(); };
+  // A screen that goes, comes or changes its size: the toolbar stays wholly on one.
+  auto watch = [this](QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, &TopBarWindow::keepInPlace);
+    connect(screen, &QScreen::availableGeometryChanged, this, &TopBarWindow::keepInPlace);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+    watch(screen);
+    keepInPlace();
+  });
+  // Queued: while the signal runs, the screen that goes is still listed.
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TopBarWindow::keepInPlace, Qt::QueuedConnection);
 
   toolbar::load(e_);
   applyShape();
@@ -222,15 +267,56 @@ QWidget* TopBarWindow::addPanel(const char* name) {
 QLineEdit* TopBarWindow::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 Hotspot* TopBarWindow::spot(const char* name) const { return findChild<Hotspot*>(QString::fromLatin1(name)); }
 
-void TopBarWindow::showCentred() {
+void TopBarWindow::showInPlace() {
   if (!shownOnce_) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    keepInPlace();
     shownOnce_ = true;
   }
   show();
   e_.MakeTopmost(WindowName::TopBar);
+}
+
+// The screen the toolbar belongs on: the one it was placed on while that is still there, else
+// the one under it, else the latest screen it was left on, else the primary screen.
+QScreen* TopBarWindow::homeScreen() const {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (shownOnce_) {
+    for (QScreen* s : screens)
+      if (s->name().toStdString() == placedOn_.name) return s;
+    if (QScreen* under = QGuiApplication::screenAt(geometry().center())) return under;
+  }
+  for (const ToolbarPlaces::Entry& e : places_.entries())
+    for (QScreen* s : screens)
+      if (keyOf(s) == e.screen) return s;
+  return QGuiApplication::primaryScreen();
+}
+
+void TopBarWindow::keepInPlace() {
+  QScreen* screen = homeScreen();
+  if (!screen) return;
+  const ScreenKey key = keyOf(screen);
+  const QRect whole = screen->geometry();
+  Box place = toBox(geometry());
+  // A screen met for the first time, or changed: where the writer left it there, if ever.
+  if (!shownOnce_ || !(key == placedOn_)) {
+    if (const auto left = places_.find(key)) {
+      place.left = whole.left() + left->left;
+      place.top = whole.top() + left->top;
+    } else if (!shownOnce_) {
+      const bool rightToLeft = QLocale::system().textDirection() == Qt::RightToLeft;
+      place = firstToolbarPlace(toBox(screen->availableGeometry()), width(), height(), rightToLeft);
+    }
+  }
+  placedOn_ = key;
+  move(toRect(keepOnScreen(place, toBox(screen->availableGeometry()))).topLeft());
+}
+
+void TopBarWindow::rememberPlace() {
+  QScreen* screen = screenFor(geometry());
+  if (!screen) return;
+  placedOn_ = keyOf(screen);
+  // Not written (a settings folder that cannot be written): kept for this run, nothing said.
+  places_.remember(placedOn_, x() - screen->geometry().left(), y() - screen->geometry().top());
 }
 
 void TopBarWindow::refresh() {
@@ -266,6 +352,8 @@ void TopBarWindow::placeIndicator() {
 
 void TopBarWindow::applyShape() {
   setFixedSize(px(shape_.width), px(shape_.height));
+  // Widened or expanded near a screen's edge, it stays wholly on the screen.
+  if (isVisible()) keepInPlace();
   version_->setVisible(shape_.versionShown);
   spot("Im_menu")->setPicture(shape_.menuExpanded ? QStringLiteral("menu-expanded") : QStringLiteral("menu-collapsed"));
   placeIndicator();

@@ -8,9 +8,11 @@
 #include <functional>
 
 #include "app/TopBarActions.h"
+#include "app/WindowPlace.h"
 
 class QLabel;
 class QLineEdit;
+class QScreen;
 
 namespace zeloran {
 
@@ -22,8 +24,13 @@ class TopBarWindow : public QWidget {
  public:
   explicit TopBarWindow(Engine& engine);
 
-  // The start-work action shows the toolbar, centred on the screen the first time.
-  void showCentred();
+  // The start-work action shows the toolbar where the writer last left it on this screen;
+  // the first time, at the screen's top edge (the file ToolbarPlaces::kFileName in the
+  // settings folder keeps the places).
+  void showInPlace();
+  void showCentred() { showInPlace(); }  // the name the start-work action had before
+  // Puts the toolbar wholly on a screen again after the screens changed.
+  void keepInPlace();
   // Shows the engine's toolbar state: texts, panels, toggle pictures, the indicator.
   void refresh();
   const TopBarShape& shape() const { return shape_; }
@@ -52,10 +59,14 @@ class TopBarWindow : public QWidget {
   void applyShape();
   void animate(const std::vector<ShapeFrame>& frames);
   void placeIndicator();
+  void rememberPlace();
+  QScreen* homeScreen() const;
 
   Engine& e_;
   TopBarShape shape_;
   bool shownOnce_ = false;
+  ToolbarPlaces places_;
+  ScreenKey placedOn_;  // the screen it was last placed on or dropped on
   QLabel* version_ = nullptr;
   Hotspot* indicator_ = nullptr;
   QWidget* markerR_ = nullptr;

@@ -13,6 +13,7 @@ WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent) {
   makeToolWindow(*this);
   setFont(uiFont(16));
   setFixedSize(px(kWidth), px(kHeight));
+  setToolTip(QStringLiteral("يفتح معالج النصوص المستند، ثم يظهر شريط البرنامج"));
   centreOnScreen(*this);
 }
 

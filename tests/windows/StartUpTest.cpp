@@ -23,10 +23,10 @@ TEST(StartUpTest, WithADocumentTheToolbarShowsAndTheLoopTakesUpCopies) {
   // The start-up search finds nothing and shows nothing.
   EXPECT_TRUE(t.engine.main.LSorah.empty());
   EXPECT_EQ(t.desktop.results(), nullptr);
-  // Centred on the screen.
-  const QRect screen = bar.screen()->geometry();
-  EXPECT_NEAR(bar.geometry().center().x(), screen.center().x(), 1);
-  EXPECT_NEAR(bar.geometry().center().y(), screen.center().y(), 1);
+  // The first start: at the top edge of the screen, above the page's text, wholly on it.
+  const QRect screen = bar.screen()->availableGeometry();
+  EXPECT_EQ(bar.y(), screen.top());
+  EXPECT_TRUE(screen.contains(bar.geometry()));
 
   // The next ticks alternate the indicator and a copied command is written.
   t.clipboard.copy(u"الفاتحة:2");

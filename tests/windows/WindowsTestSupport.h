@@ -1,10 +1,14 @@
 // A test engine whose windows are the desktop's, drawn offscreen.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 
 #include "platform/qt/ToolWindows.h"
@@ -28,6 +32,36 @@ inline bool isQuietToolWindow(const QWidget& w) {
 }
 
 inline QColor background(const QWidget& w) { return w.palette().color(w.backgroundRole()); }
+
+// What a writer clicks: buttons, ticks and option buttons, and the pictures and labels the
+// program makes clickable (they show the pointing hand).
+inline bool isClickable(const QWidget& w) {
+  return qobject_cast<const QAbstractButton*>(&w) ||
+         (w.testAttribute(Qt::WA_SetCursor) && w.cursor().shape() == Qt::PointingHandCursor);
+}
+
+// The clickable controls of a window, and the tabs of its tab bars, that have no tooltip:
+// "window/control (what it shows)". Controls hidden on purpose are passed over; those in a
+// panel that is hidden for now are not.
+inline QStringList controlsWithoutTooltip(const QWidget& window) {
+  QStringList missing;
+  auto describe = [&](const QWidget& w, const QString& shown) {
+    QString name = w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+    return QStringLiteral("%1/%2 (%3)").arg(window.objectName(), name, shown);
+  };
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->isHidden() || w->isWindow()) continue;
+    if (isClickable(*w) && w->toolTip().trimmed().isEmpty()) {
+      const auto* button = qobject_cast<const QAbstractButton*>(w);
+      const auto* label = qobject_cast<const QLabel*>(w);
+      missing << describe(*w, button ? button->text() : label ? label->text() : QString());
+    }
+    if (const auto* tabs = qobject_cast<const QTabBar*>(w))
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabToolTip(i).trimmed().isEmpty()) missing << describe(*w, QStringLiteral("tab ") + tabs->tabText(i));
+  }
+  return missing;
+}
 
 }  // namespace zeloran::testing
 

@@ -1,11 +1,13 @@
-// The desktop program as the superuser: it refuses at once, before it needs a display, unless
-// the machine allows it explicitly (a test machine with no other user).
+// The desktop program before it needs a display: as the superuser it refuses at once, unless
+// the machine allows it explicitly (a test machine with no other user); its usage and its
+// version print without one.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,30 @@ TEST(RootRefusalTest, TheSuperuserIsRefusedUnlessTheMachineAllowsIt) {
       EXPECT_NE(o.output.find("usage: zeloran"), std::string::npos) << c.what << ": " << o.output;
       EXPECT_EQ(o.output.find("does not run as root"), std::string::npos) << c.what;
     }
+  }
+}
+
+TEST(NoDisplayTest, HelpAndVersionPrintWithoutADisplay) {
+  const struct {
+    const char* arguments;
+    int status;
+    std::vector<const char*> shows;
+    const char* what;
+  } cases[] = {
+      {"--help", 0, {"usage: zeloran", "--settings-dir DIR", "--office-pipe NAME", "--db FILE", "--version", "البقرة:255"}, "help"},
+      {"-h", 0, {"usage: zeloran", "--help"}, "the short form of help"},
+      {"--settings-dir /nowhere --help", 0, {"usage: zeloran"}, "help after another option"},
+      {"--version", 0, {"zeloran 2.2.0\n"}, "version"},
+      {"--no-such-option --help", 2, {"usage: zeloran [--settings-dir DIR]"}, "a wrong option first: the usage line, failing"},
+  };
+  for (const auto& c : cases) {
+    // The refusal comes first for the superuser: this test is about what follows it.
+    const Outcome o = runProgram("ZELORAN_ALLOW_ROOT=1", c.arguments);
+    EXPECT_EQ(o.status, c.status) << c.what << ": " << o.output;
+    for (const char* text : c.shows) EXPECT_NE(o.output.find(text), std::string::npos) << c.what << ": " << text << "\n" << o.output;
+    // Nothing from the toolkit: no application was made.
+    EXPECT_EQ(o.output.find("qt."), std::string::npos) << c.what << ": " << o.output;
+    EXPECT_EQ(o.output.find("platform plugin"), std::string::npos) << c.what << ": " << o.output;
   }
 }
 
