@@ -77,9 +77,8 @@ Box placeBeside(const Box& wanted, const Box& screen, const Box& toolbar, int ga
   });
 }
 
-Box firstToolbarPlace(const Box& screen, int width, int height, bool rightToLeftDesktop) {
-  const Box atTop{rightToLeftDesktop ? screen.left : screen.right() - width, screen.top, width, height};
-  return keepOnScreen(atTop, screen);
+Box firstToolbarPlace(const Box& screen, int width, int height) {
+  return keepOnScreen({screen.left + (screen.width - width) / 2, screen.top, width, height}, screen);
 }
 
 ToolbarPlaces::ToolbarPlaces(std::filesystem::path file) : file_(std::move(file)) {

@@ -32,10 +32,10 @@ Box keepOnScreen(Box window, const Box& screen);
 // least of the toolbar. An empty toolbar (none shown) only keeps the window on the screen.
 Box placeBeside(const Box& wanted, const Box& screen, const Box& toolbar, int gap);
 
-// The toolbar's first place: at the top edge of the screen, above the page's text, at the
-// end where the desktop's lines end (the left on a right-to-left desktop, the right otherwise),
-// where an office's menus and toolbars leave their free end.
-Box firstToolbarPlace(const Box& screen, int width, int height, bool rightToLeftDesktop);
+// The toolbar's first place: at the top edge of the screen, over the word processor's title
+// and bars rather than the page's text, centred: the corners hold the window's own buttons
+// (close, minimise), on the right of a left-to-right desktop and the left of a right-to-left one.
+Box firstToolbarPlace(const Box& screen, int width, int height);
 
 // A screen as the places remember it: its name and size.
 struct ScreenKey {

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -303,8 +302,7 @@ void TopBarWindow::keepInPlace() {
       place.left = whole.left() + left->left;
       place.top = whole.top() + left->top;
     } else if (!shownOnce_) {
-      const bool rightToLeft = QLocale::system().textDirection() == Qt::RightToLeft;
-      place = firstToolbarPlace(toBox(screen->availableGeometry()), width(), height(), rightToLeft);
+      place = firstToolbarPlace(toBox(screen->availableGeometry()), width(), height());
     }
   }
   placedOn_ = key;

@@ -111,11 +111,16 @@ TEST(WindowPlaceTest, NoToolbarOnlyKeepsTheWindowOnTheScreen) {
   for (const auto& c : cases) EXPECT_EQ(placeBeside(c.wanted, screen, Box{}, kGap), c.expected) << c.what;
 }
 
-TEST(WindowPlaceTest, TheToolbarFirstOpensAtTheTopEdgeAtTheEndOfTheDesktopsLines) {
-  const Box screen{1366, 24, 1920, 1056};  // below a desktop's top panel
-  EXPECT_EQ(firstToolbarPlace(screen, kBarWidth, kBarHeight, true), (Box{1366, 24, kBarWidth, kBarHeight}));
-  EXPECT_EQ(firstToolbarPlace(screen, kBarWidth, kBarHeight, false), (Box{3286 - kBarWidth, 24, kBarWidth, kBarHeight}));
-  EXPECT_EQ(firstToolbarPlace({0, 0, 300, 100}, kBarWidth, kBarHeight, true), (Box{0, 0, 300, 100}));
+TEST(WindowPlaceTest, TheToolbarFirstOpensCentredAtTheTopEdge) {
+  const struct {
+    Box screen, expected;
+    const char* what;
+  } cases[] = {
+      {{0, 0, 1366, 768}, {483, 0, kBarWidth, kBarHeight}, "the laptop"},
+      {{1366, 24, 1920, 1056}, {1366 + 760, 24, kBarWidth, kBarHeight}, "a monitor to its right, below a top panel"},
+      {{0, 0, 300, 100}, {0, 0, 300, 100}, "a screen smaller than the toolbar: cut to it"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(firstToolbarPlace(c.screen, kBarWidth, kBarHeight), c.expected) << c.what;
 }
 
 class ToolbarPlacesTest : public ::testing::Test {

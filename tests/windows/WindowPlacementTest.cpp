@@ -69,11 +69,8 @@ class WindowPlacementTest : public ::testing::Test {
 TEST_F(WindowPlacementTest, TheToolbarFirstOpensAtTheTopEdgeThenWhereItWasLeft) {
   TopBarWindow& bar = t.desktop.topBar();
   bar.showInPlace();
-  const QRect area = laptop->availableGeometry();
-  // This machine's desktop reads left to right: the right end, where its lines end.
-  const bool rightToLeft = QLocale::system().textDirection() == Qt::RightToLeft;
-  EXPECT_EQ(bar.geometry(), toRect(firstToolbarPlace(toBox(area), bar.width(), bar.height(), rightToLeft)));
-  EXPECT_EQ(bar.y(), area.top());
+  // Centred at the top edge of the primary screen.
+  EXPECT_EQ(bar.geometry(), QRect((1366 - bar.width()) / 2, 0, bar.width(), bar.height()));
   keepScreen(laptop, "toolbar-first-start");
 
   // Dragged down and left on the laptop, then to the monitor: each screen keeps its place.
@@ -113,10 +110,8 @@ TEST_F(WindowPlacementTest, ARememberedPlaceOffTheScreenOrOnAnAbsentScreenIsMend
     std::ofstream(e.engine.paths.settingsFolder / ToolbarPlaces::kFileName) << c.file;
     TopBarWindow& bar = e.desktop.topBar();
     bar.showInPlace();
-    const QRect expected = c.expected.isNull()
-                               ? toRect(firstToolbarPlace(toBox(laptop->availableGeometry()), bar.width(), bar.height(),
-                                                          QLocale::system().textDirection() == Qt::RightToLeft))
-                               : QRect(c.expected.topLeft(), bar.size());
+    const QRect expected = c.expected.isNull() ? QRect((1366 - bar.width()) / 2, 0, bar.width(), bar.height())
+                                               : QRect(c.expected.topLeft(), bar.size());
     EXPECT_EQ(bar.geometry(), expected) << c.what;
   }
 }
