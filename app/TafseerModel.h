@@ -17,6 +17,16 @@ class Engine;
 
 inline constexpr char kExegesisBookFile[] = "Zarqeli.bok";
 
+// What the viewer says while the book is absent: what the book is and how to make one.
+inline const Text kAbsentBookExplanation =
+    u"كتاب التفسير ملف يحمل تفسيرًا للقرآن صفحةً صفحة، ولم أجده في المجلد أدناه؛ "
+    u"ابنِه من نص تفسير فيه صفحة في كل سطر على صورة سورة|آية|نص بالأمر "
+    u"\u2066zeloran-book INPUT.txt Zarqeli.bok\u2069 ثم ضعه في هذا المجلد.";
+
+// A path or command shown inside Arabic text, isolated left to right (LRI ... PDI), so the
+// right-to-left paragraph does not reorder its folders.
+Text leftToRight(const Text& text);
+
 class TafseerModel {
  public:
   explicit TafseerModel(Engine& engine);
@@ -26,8 +36,12 @@ class TafseerModel {
   bool bookOpen() const { return current_ >= 0; }
 
   std::filesystem::path bookFile() const;  // SettingsFolder + "Zarqeli.bok"
+  bool bookAbsent() const;
 
   void TafseerSearch();  // open the book, show its first page
+  // With a text typed in the search box: the next page (after the one shown, from the
+  // book's start again past its end) whose text holds it; an empty text is TafseerSearch.
+  void search(const Text& sought);
   void Command2();       // next page
   void Command3();       // previous page
   // Writes the words of the page's verse that end where `selection` (the text selected in
@@ -36,6 +50,7 @@ class TafseerModel {
   void Command1(const Text& selection);
 
  private:
+  bool openBook();  // reads the book; told and false when it cannot
   void show(int row);
   void tell(const Text& text);
   bool chooseVerse(Text& verseText);

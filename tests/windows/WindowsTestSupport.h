@@ -2,6 +2,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -28,6 +34,20 @@ inline bool isQuietToolWindow(const QWidget& w) {
 }
 
 inline QColor background(const QWidget& w) { return w.palette().color(w.backgroundRole()); }
+
+// With ZELORAN_SCREENSHOTS=<folder>, keeps the picture there as <name>.png; on a real X
+// server also the whole screen as a reader sees it (<name>-screen.png).
+inline void keepScreenshot(const QImage& image, const char* name) {
+  const char* folder = std::getenv("ZELORAN_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  image.save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QLatin1String(name)));
+  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("%1/%2-screen.png").arg(QString::fromLocal8Bit(folder), QLatin1String(name)));
+  }
+}
 
 }  // namespace zeloran::testing
 
