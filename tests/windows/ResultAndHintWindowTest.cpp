@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -145,6 +146,15 @@ TEST(ResultWindowTest, AClickChoosesARowAndShowsItsVerseInThePreview) {
   EXPECT_EQ(t.desktop.preview().textBox()->toPlainText(),
             QString::fromStdU16String(trimBlanks(splitResultItem(t.engine.main.LSorah[3]).verse)));
   EXPECT_EQ(t.doc.mainText(), u"") << "a single click writes nothing";
+  // The list and its preview as they stand on the screen, side by side.
+  HintWindow& hint = t.desktop.preview();
+  QImage both(w.x() + w.width() - hint.x(), std::max(w.height(), hint.height()), QImage::Format_RGB32);
+  both.fill(Qt::white);
+  QPainter painter(&both);
+  painter.drawImage(0, 0, hint.grab().toImage());
+  painter.drawImage(w.x() - hint.x(), w.y() - hint.y(), w.grab().toImage());
+  painter.end();
+  testing::keepScreenshot(both, "results-with-preview");
   // Every row, arrow and picture says what it does.
   for (const char* name : {"Image1", "Picture2", "Picture4", "Label1"})
     EXPECT_FALSE(w.findChild<QWidget*>(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
