@@ -168,6 +168,13 @@ TEST(ResultWindowTest, DoubleClickOrEnterWritesTheRowsVerseAsThePreviewPictureDo
     int page, row;
   };
   for (const Case c : {Case{"double-click", 0, 3}, Case{"enter", 0, 6}, Case{"double-click", 1, 2}, Case{"return", 1, 9}}) {
+    // The same row written by the preview's write-verse picture, in a document of its own.
+    DesktopTestEngine byPicture;
+    ResultWindow& shown = searchFor(byPicture, u"الرحيم");
+    for (int p = 0; p < c.page; ++p) shown.nextPage();
+    hover(shown.rowLabel("ReVerse", c.row));
+    QTest::mouseClick(byPicture.desktop.preview().findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+
     DesktopTestEngine t;
     ResultWindow& w = searchFor(t, u"الرحيم");
     for (int p = 0; p < c.page; ++p) w.nextPage();
@@ -182,7 +189,10 @@ TEST(ResultWindowTest, DoubleClickOrEnterWritesTheRowsVerseAsThePreviewPictureDo
     }
     EXPECT_TRUE(contains(t.doc.mainText(), printedVerseOf(item))) << c.gesture << " row " << c.row;
     EXPECT_TRUE(contains(t.doc.noteText(NoteKind::Footnote, 1), splitResultItem(item).sorah)) << c.gesture;
-    EXPECT_EQ(t.doc.undoGroupsClosed(), 1) << "one verse, one undo step: " << c.gesture;
+    EXPECT_EQ(t.doc.mainText(), byPicture.doc.mainText()) << c.gesture;
+    EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), byPicture.doc.noteText(NoteKind::Footnote, 1)) << c.gesture;
+    EXPECT_EQ(t.doc.undoGroupsClosed(), byPicture.doc.undoGroupsClosed()) << c.gesture;
+    EXPECT_TRUE(w.isVisible()) << "the list stays for the next verse, as with the picture";
   }
 }
 

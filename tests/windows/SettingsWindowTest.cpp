@@ -324,6 +324,7 @@ TEST_F(SettingsWindowTest, BesideAFontThatIsNotInstalledStandsTheFontDrawnInstea
   fonts.substitutes = {{u"Al OnWan", u"DejaVu Sans"}};
   t.engine.ports.fonts = &fonts;
   t.engine.styles.styleRows[5].StyleFont = u"Al OnWan";
+  t.engine.styles.styleRows[1].StyleFont = u"Al OnWan";
   t.engine.styles.styleRows[3].StyleFont = u"Amiri";
   window->refresh();
   auto standIn = [&](int k) { return qobject_cast<QLabel*>(window->control(QStringLiteral("StandIn"), k)); };
@@ -333,7 +334,8 @@ TEST_F(SettingsWindowTest, BesideAFontThatIsNotInstalledStandsTheFontDrawnInstea
     const char16_t* standIn;  // null: none shown
   };
   for (const Case& c : {Case{0, u"KFGQPC Uthmanic Script HAFS", u"Amiri Quran"}, Case{4, u"Traditional Arabic", u"Amiri"},
-                        Case{5, u"Al OnWan", u"DejaVu Sans"}, Case{3, u"Amiri", nullptr}}) {
+                        Case{5, u"Al OnWan", u"Amiri"}, Case{1, u"Al OnWan", u"DejaVu Sans"},
+                        Case{3, u"Amiri", nullptr}}) {
     QLineEdit* box = window->box(QStringLiteral("StyleFont"), c.row);
     EXPECT_EQ(box->text(), QString::fromStdU16String(c.name)) << c.row;
     EXPECT_TRUE(wholeIn(box)) << c.row << ": the name is cut";
