@@ -17,11 +17,13 @@ class Engine;
 
 inline constexpr char kExegesisBookFile[] = "Zarqeli.bok";
 
-// What the viewer says while the book is absent: what the book is and how to make one.
+// What the viewer says while the book is absent: what the book is and how to make one,
+// with the command that makes it shown on a line of its own.
 inline const Text kAbsentBookExplanation =
     u"كتاب التفسير ملف يحمل تفسيرًا للقرآن صفحةً صفحة، ولم أجده في المجلد أدناه؛ "
-    u"ابنِه من نص تفسير فيه صفحة في كل سطر على صورة سورة|آية|نص بالأمر "
-    u"\u2066zeloran-book INPUT.txt Zarqeli.bok\u2069 ثم ضعه في هذا المجلد.";
+    u"ابنِه بالأمر التالي من ملف نصي فيه صفحة في كل سطر (رقم السورة|رقم الآية|نص الصفحة)، "
+    u"ثم ضعه في ذلك المجلد:";
+inline const Text kBookCommand = u"zeloran-book INPUT.txt Zarqeli.bok";
 
 // A path or command shown inside Arabic text, isolated left to right (LRI ... PDI), so the
 // right-to-left paragraph does not reorder its folders.

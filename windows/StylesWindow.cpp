@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -387,6 +388,9 @@ void StylesWindow::refreshRow(int k) {
   double points = 0;
   preview.setPointSizeF(readNumber(row.StyleSize, points) && points > 0 ? std::min(points, kPreviewMaxPoints) : 10);
   preview.setBold(row.StyleCheck == 1);
+  // A face with tall marks (Amiri Quran) is drawn smaller rather than cut at the row's edges.
+  while (preview.pointSizeF() > 6 && QFontMetrics(preview).height() > r.caption->height())
+    preview.setPointSizeF(preview.pointSizeF() - 0.5);
   r.caption->setFont(preview);
   QPalette cp = r.caption->palette();
   cp.setColor(QPalette::WindowText, bgrColour(static_cast<unsigned>(row.LaColor)));

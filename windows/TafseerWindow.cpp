@@ -65,17 +65,20 @@ TafseerWindow::TafseerWindow(TafseerModel& model) : m_(model) {
   text_->setGeometry(pxRect(120, 600, kWidth - 240, 4300));
 
   // While the book is absent, in the page's place: what it is, how to make one, where it goes.
-  absent_ = addLabel(this, "AbsentBook", toQString(kAbsentBookExplanation), pxRect(240, 900, kWidth - 480, 2400), 12);
+  absent_ = addLabel(this, "AbsentBook", toQString(kAbsentBookExplanation), pxRect(240, 700, kWidth - 480, 2100), 12);
   absent_->setWordWrap(true);
   absent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
   absent_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // The folder reads left to right, whole, and can be copied.
-  path_ = addLabel(this, "BookPath", {}, pxRect(240, 3400, kWidth - 480, 1200), 11);
-  path_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
-  path_->setLayoutDirection(Qt::LeftToRight);
-  path_->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
-  path_->setWordWrap(true);
-  path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The command and the folder read left to right, whole, and can be copied.
+  command_ = addLabel(this, "BookCommand", toQString(leftToRight(kBookCommand)), pxRect(240, 2850, kWidth - 480, 450), 11);
+  path_ = addLabel(this, "BookPath", {}, pxRect(240, 3400, kWidth - 480, 1300), 11);
+  for (QLabel* l : {command_, path_}) {
+    l->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+    l->setLayoutDirection(Qt::LeftToRight);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
 
   auto* searchCaption = addLabel(this, "SearchCaption", QStringLiteral("ابحث في التفسير:"), pxRect(kWidth - 2000, 4980, 1880, 450), 11);
   searchCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
@@ -127,8 +130,7 @@ void TafseerWindow::refresh() {
   sora_->setText(toQString(m_.Sora));
   aya_->setText(toQString(m_.Aya));
   const bool absent = !m_.bookOpen() && m_.bookAbsent();
-  absent_->setVisible(absent);
-  path_->setVisible(absent);
+  for (QLabel* l : {absent_, command_, path_}) l->setVisible(absent);
   text_->setVisible(!absent);
   path_->setText(toQString(leftToRight(m_.bookFile().u16string())));
 }

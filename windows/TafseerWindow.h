@@ -32,6 +32,7 @@ class TafseerWindow : public QWidget {
   QTextEdit* text_ = nullptr;
   QLineEdit* search_ = nullptr;
   QLabel* absent_ = nullptr;
+  QLabel* command_ = nullptr;
   QLabel* path_ = nullptr;
   QLabel* page_ = nullptr;
   QLabel* sora_ = nullptr;

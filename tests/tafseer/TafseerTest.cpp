@@ -138,9 +138,9 @@ TEST(TafseerTest, AMissingBooksPathIsToldLeftToRight) {
   const Text path = v.book().u16string();
   EXPECT_NE(v.told().find(u"\u2066" + path + u"\u2069"), Text::npos) << toUtf8(v.told());
   EXPECT_TRUE(v.tafseer.bookAbsent());
-  // The explanation names the tool that builds a book and the book's file.
-  EXPECT_NE(kAbsentBookExplanation.find(u"zeloran-book"), Text::npos);
-  EXPECT_NE(kAbsentBookExplanation.find(fromUtf8(kExegesisBookFile)), Text::npos);
+  // The command shown with the explanation runs the tool that builds a book, into the book's file.
+  EXPECT_EQ(kBookCommand.rfind(u"zeloran-book ", 0), 0u);
+  EXPECT_EQ(kBookCommand.substr(kBookCommand.rfind(u' ') + 1), fromUtf8(kExegesisBookFile));
 }
 
 TEST(TafseerTest, TheSearchGoesToTheNextPageHoldingWhatWasTyped) {

@@ -364,6 +364,12 @@ TEST_F(SettingsWindowTest, BesideAFontThatIsNotInstalledStandsTheFontDrawnInstea
       if (w->isVisibleTo(window)) EXPECT_TRUE(window->rect().contains(w->geometry())) << name << k;
     }
   EXPECT_TRUE(window->rect().contains(window->control(QStringLiteral("FooterOptions"))->geometry()));
+  // Each caption, drawn in its style's font, is whole: neither cut at the sides nor at its marks.
+  for (int k = 0; k < 9; ++k) {
+    QLabel* caption = label(QStringLiteral("StyleCaption"), k);
+    EXPECT_TRUE(wholeIn(caption)) << k;
+    EXPECT_LE(caption->fontMetrics().height(), caption->height()) << k;
+  }
   testing::keepScreenshot(window->grab().toImage(), "settings-fonts");
 
   // Once installed, the name stands alone.

@@ -47,7 +47,13 @@ TEST(TafseerWindowTest, WithNoBookItSaysWhatTheBookIsAndShowsItsFolderLeftToRigh
   EXPECT_TRUE(absent->isVisible());
   EXPECT_TRUE(path->isVisible());
   EXPECT_FALSE(window.text()->isVisible()) << "no empty page in its place";
-  EXPECT_TRUE(absent->text().contains(QStringLiteral("zeloran-book")));
+  QLabel* command = window.label("BookCommand");
+  ASSERT_NE(command, nullptr);
+  EXPECT_TRUE(command->isVisible());
+  EXPECT_EQ(command->text(), QChar(0x2066) + QStringLiteral("zeloran-book INPUT.txt Zarqeli.bok") + QChar(0x2069));
+  EXPECT_LE(command->fontMetrics().horizontalAdvance(command->text()), command->contentsRect().width())
+      << "the command on one line";
+  EXPECT_LE(absent->heightForWidth(absent->width()), absent->height()) << "the explanation whole";
   // The folder reads left to right, isolated from the Arabic around it, and whole: it fits
   // the label's lines.
   const QString file = QString::fromStdU16String(model.bookFile().u16string());
@@ -74,6 +80,7 @@ TEST(TafseerWindowTest, TheSearchBoxTakesTypingAndShowsThePageHoldingIt) {
   TafseerWindow window(model);
   window.show();
   EXPECT_FALSE(window.label("AbsentBook")->isVisible());
+  EXPECT_FALSE(window.label("BookCommand")->isVisible());
   QLineEdit* box = window.searchBox();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
