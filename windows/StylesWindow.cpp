@@ -304,7 +304,10 @@ void StylesWindow::rebuildRows() {
   for (int k = 0; k < static_cast<int>(s.styleRows.size()); ++k) {
     const int top = kRowTop + k * kRowStep;
     StyleRowControls r{};
-    r.caption = addLabel(this, rowName("StyleCaption", k), {}, QRect(kCaptionLeft, top, kCaptionWidth, kRowHeight));
+    // The caption takes its row's gap too, half above and half below: it is drawn in its
+    // style's face, whose marks can reach past a box's height.
+    r.caption = addLabel(this, rowName("StyleCaption", k), {},
+                         QRect(kCaptionLeft, top - (kRowStep - kRowHeight) / 2, kCaptionWidth, kRowStep));
     r.font = addBox(this, rowName("StyleFont", k), QRect(kFontLeft, top, kFontWidth, kRowHeight));
     r.font->setTextMargins(3, 0, px(330), 0);  // the chooser's button covers the right end
     auto storable = [&s](const QString& t) { return !s.refusesForFile(fromQString(t)); };
@@ -388,9 +391,15 @@ void StylesWindow::refreshRow(int k) {
   double points = 0;
   preview.setPointSizeF(readNumber(row.StyleSize, points) && points > 0 ? std::min(points, kPreviewMaxPoints) : 10);
   preview.setBold(row.StyleCheck == 1);
-  // A face with tall marks (Amiri Quran) is drawn smaller rather than cut at the row's edges.
-  while (preview.pointSizeF() > 6 && QFontMetrics(preview).height() > r.caption->height())
-    preview.setPointSizeF(preview.pointSizeF() - 0.5);
+  // A face with tall marks (Amiri Quran) is drawn smaller rather than cut at the row's edges:
+  // the label centres the font's line, and the ink of the caption must lie inside the label.
+  auto inkFits = [&](const QFont& f) {
+    const QFontMetrics m(f);
+    const QRect ink = m.tightBoundingRect(toQString(row.StyleCaption));
+    const int baseline = (r.caption->height() - m.height()) / 2 + m.ascent();
+    return baseline + ink.top() >= 0 && baseline + ink.bottom() < r.caption->height();
+  };
+  while (preview.pointSizeF() > 6 && !inkFits(preview)) preview.setPointSizeF(preview.pointSizeF() - 0.5);
   r.caption->setFont(preview);
   QPalette cp = r.caption->palette();
   cp.setColor(QPalette::WindowText, bgrColour(static_cast<unsigned>(row.LaColor)));

@@ -368,7 +368,13 @@ TEST_F(SettingsWindowTest, BesideAFontThatIsNotInstalledStandsTheFontDrawnInstea
   for (int k = 0; k < 9; ++k) {
     QLabel* caption = label(QStringLiteral("StyleCaption"), k);
     EXPECT_TRUE(wholeIn(caption)) << k;
-    EXPECT_LE(caption->fontMetrics().height(), caption->height()) << k;
+    // Its ink, on the line the label centres, lies inside the label.
+    const QFontMetrics m = caption->fontMetrics();
+    const QRect ink = m.tightBoundingRect(caption->text());
+    const int baseline = (caption->height() - m.height()) / 2 + m.ascent();
+    EXPECT_GE(baseline + ink.top(), 0) << k;
+    EXPECT_LT(baseline + ink.bottom(), caption->height()) << k;
+    EXPECT_GE(caption->font().pointSizeF(), 8) << k << ": still readable";
   }
   testing::keepScreenshot(window->grab().toImage(), "settings-fonts");
 
