@@ -46,7 +46,7 @@ PageFontFolderFinding findPageFonts(Engine& e, const fs::path& handFonts) {
 Text PageFontFolderFinding::told() const {
   const Text usable = fontsUsable ? u"، والخطوط مثبتة يراها البرنامج" : u"، والخطوط لم تثبت بعد";
   if (!folderFound) return u"لم أجد هذا المجلد" + usable + u".";
-  if (fontFiles == 0) return u"لم أجد في المجلد ملف خط \u2066.ttf\u2069" + usable + u".";
+  if (fontFiles == 0) return u"لم أجد في المجلد ملف خط ttf" + usable + u".";
   return u"وجدت في المجلد " + fromUtf8(std::to_string(fontFiles)) + u" من ملفات الخطوط" + usable + u".";
 }
 

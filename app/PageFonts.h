@@ -21,7 +21,7 @@ inline const Text kInstallerRefusedTitle = u"خطأ في تثبيت الخطوط
 inline const Text kInstallerPurpose =
     u"يثبّت خطوط صفحات المصحف المكتوبة باليد (QCF_P001 وأخواتها) لجلستك هذه، "
     u"فيكتب البرنامج الآيات بخط المصحف في المستند.";
-inline const Text kInstallerFolderCaption = u"ضع ملفات الخطوط (\u2066.ttf\u2069) في هذا المجلد:";
+inline const Text kInstallerFolderCaption = u"ضع ملفات الخطوط (ttf) في هذا المجلد:";
 
 // What the installer finds in its folder, told in one line: the folder missing, no font
 // files in it, or how many files there are and whether the page fonts are usable already.

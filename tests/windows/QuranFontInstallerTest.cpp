@@ -137,7 +137,7 @@ TEST_F(InstallerTest, WhatItFoundInItsFolderIsToldInOneLine) {
   const Case cases[] = {
       {"no folder", [](InstallerTest&) {}, false, u"لم أجد هذا المجلد، والخطوط لم تثبت بعد."},
       {"an empty folder", [](InstallerTest& f) { f.addFiles({"readme.txt"}); }, false,
-       u"لم أجد في المجلد ملف خط \u2066.ttf\u2069، والخطوط لم تثبت بعد."},
+       u"لم أجد في المجلد ملف خط ttf، والخطوط لم تثبت بعد."},
       {"two files", [](InstallerTest& f) { f.addFiles({"QCF_P001.ttf", "QCF_P002.TTF"}); }, false,
        u"وجدت في المجلد 2 من ملفات الخطوط، والخطوط لم تثبت بعد."},
       {"installed", [](InstallerTest& f) { f.addFiles({"QCF_P001.ttf"}); }, true,
