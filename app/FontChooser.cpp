@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Engine.h"
+#include "settings/StandInFonts.h"
 
 namespace zeloran {
 namespace {
@@ -68,6 +69,20 @@ bool FontChooser::choose() {
     return false;
   }
   return e_.styles.setStyleFont(row, List2[*selected]);
+}
+
+Text standInFor(Engine& e, int styleIndex, const Text& family) {
+  FontCatalogue* fonts = e.ports.fonts;
+  if (!fonts || family.empty() || fonts->isInstalled(family)) return {};
+  const Text own = documentFont(e, styleIndex, family);
+  if (own != family) return own;
+  const Text matched = fonts->substitute(family);
+  return matched == family ? Text() : matched;
+}
+
+Text fontWithStandIn(Engine& e, int styleIndex, const Text& family) {
+  const Text standIn = standInFor(e, styleIndex, family);
+  return standIn.empty() ? family : family + u" → " + standIn;
 }
 
 }  // namespace zeloran

@@ -48,4 +48,12 @@ class FontChooser {
 // Whether a family is offered: its name says neither bold nor italic, in any letter case.
 bool offeredFace(const Text& family);
 
+// The font a document is drawn in for style row `styleIndex` named `family`, when the
+// machine lacks that family: the program's own stand-in where it has one installed,
+// otherwise the system's match for the name. Empty when the family is installed, or when
+// nothing says what stands in.
+Text standInFor(Engine& engine, int styleIndex, const Text& family);
+// "family → stand-in", or the family alone when nothing stands in for it.
+Text fontWithStandIn(Engine& engine, int styleIndex, const Text& family);
+
 }  // namespace zeloran

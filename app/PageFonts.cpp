@@ -34,6 +34,22 @@ void registerProgramFonts(FontRegistry& registry, const fs::path& folder) {
   registry.publish();
 }
 
+PageFontFolderFinding findPageFonts(Engine& e, const fs::path& handFonts) {
+  PageFontFolderFinding f;
+  std::error_code ec;
+  f.folderFound = fs::is_directory(handFonts, ec);
+  if (f.folderFound) f.fontFiles = fontFilesOf(handFonts).size();
+  f.fontsUsable = !e.ports.fonts || e.ports.fonts->isInstalled(kPageFontFamily);  // no catalogue: usable
+  return f;
+}
+
+Text PageFontFolderFinding::told() const {
+  const Text usable = fontsUsable ? u"، والخطوط مثبتة يراها البرنامج" : u"، والخطوط لم تثبت بعد";
+  if (!folderFound) return u"لم أجد هذا المجلد" + usable + u".";
+  if (fontFiles == 0) return u"لم أجد في المجلد ملف خط ttf" + usable + u".";
+  return u"وجدت في المجلد " + fromUtf8(std::to_string(fontFiles)) + u" من ملفات الخطوط" + usable + u".";
+}
+
 bool pageFontsMissing(Engine& e, const fs::path& handFonts) {
   std::error_code ec;
   e.state.HandFontsInstalled = fs::is_directory(handFonts, ec);

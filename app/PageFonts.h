@@ -18,6 +18,20 @@ inline const Text kPageFontFamily = u"QCF_P001";  // one family of the set, as t
 inline const Text kInstallerTitle = u"تثبيت خطوط المصحف اليدوية";
 inline const Text kInstallerInitialCount = u"عدد الخطوط";
 inline const Text kInstallerRefusedTitle = u"خطأ في تثبيت الخطوط";
+inline const Text kInstallerPurpose =
+    u"يثبّت خطوط صفحات المصحف المكتوبة باليد (QCF_P001 وأخواتها) لجلستك هذه، "
+    u"فيكتب البرنامج الآيات بخط المصحف في المستند.";
+inline const Text kInstallerFolderCaption = u"ضع ملفات الخطوط (ttf) في هذا المجلد:";
+
+// What the installer finds in its folder, told in one line: the folder missing, no font
+// files in it, or how many files there are and whether the page fonts are usable already.
+struct PageFontFolderFinding {
+  bool folderFound = false;
+  std::size_t fontFiles = 0;
+  bool fontsUsable = false;  // the family QCF_P001 is available
+  Text told() const;
+};
+PageFontFolderFinding findPageFonts(Engine& e, const std::filesystem::path& handFonts);
 
 // The font files of a folder matching "*.ttf" (letter case aside), by name.
 std::vector<std::filesystem::path> fontFilesOf(const std::filesystem::path& folder);
@@ -47,6 +61,9 @@ class PageFontInstaller {
 
   Text Label1 = kInstallerInitialCount;  // the count of files still to register
   std::vector<Text> List2;                // the registered files, full paths, in order
+
+  Engine& engine() const { return e_; }
+  const std::filesystem::path& folder() const { return folder_; }
 
   std::function<void()> show;      // step 4: the window appears
   std::function<void()> progress;  // after each file: the count is drawn, pending events run

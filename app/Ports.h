@@ -71,6 +71,8 @@ class FontCatalogue {
   virtual bool isInstalled(const Text& family) = 0;
   // Every installed family once, in no particular order (the font chooser sorts them).
   virtual std::vector<Text> families() { return {}; }
+  // The installed family the system draws in place of `family`; empty when it cannot say.
+  virtual Text substitute(const Text& family) { return {}; }
 };
 
 // Font files made usable for the current login: by this program and by every program

@@ -74,6 +74,16 @@ bool ResultsModel::previousPage() {
   return true;
 }
 
+int ResultsModel::rowAfterStep(int step) {
+  const int shown = static_cast<int>(rows_.size());
+  if (shown == 0) return 0;
+  if (highlighted_ == 0) return step > 0 ? 1 : shown;
+  const int target = highlighted_ + step;
+  if (target < 1) return previousPage() ? static_cast<int>(rows_.size()) : 1;
+  if (target > shown) return nextPage() ? 1 : shown;
+  return target;
+}
+
 PreviewText ResultsModel::hoverRow(int row) {
   if (row < 1 || row > static_cast<int>(rows_.size())) return {};
   const ResultRow& r = rows_[row - 1];

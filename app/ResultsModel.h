@@ -58,6 +58,13 @@ class ResultsModel {
   // The index in LSorah of the row under the pointer, -1 when none.
   int hoveredItem() const { return highlighted_ ? firstRow_ + highlighted_ - 1 : -1; }
 
+  // The keyboard's Up (-1) and Down (+1): the row a step away from the chosen one. Past the
+  // page's ends the page turns as the arrows turn it (Down on the last row shows the next
+  // page's first row, Up on the first row the previous page's last); at the list's ends the
+  // choice stays. With no row chosen, Down takes the first row and Up the last. The row is
+  // not chosen yet (hoverRow does that); 0 when the page has no rows.
+  int rowAfterStep(int step);
+
  private:
   void fillPage(int first);
 

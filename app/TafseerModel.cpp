@@ -11,20 +11,27 @@ std::vector<Text> wordsOf(TextView text) { return split(trimBlanks(text), u" ");
 
 }  // namespace
 
+Text leftToRight(const Text& text) { return u"\u2066" + text + u"\u2069"; }
+
 TafseerModel::TafseerModel(Engine& engine) : e_(engine) {}
 
 std::filesystem::path TafseerModel::bookFile() const { return e_.paths.settingsFolder / kExegesisBookFile; }
 
+bool TafseerModel::bookAbsent() const {
+  std::error_code error;
+  return !std::filesystem::is_regular_file(bookFile(), error);
+}
+
 void TafseerModel::tell(const Text& text) { e_.ShowMessageBox(kTitle, text, 1, 0); }
 
-void TafseerModel::TafseerSearch() {
+bool TafseerModel::openBook() {
   rows_.clear();
   current_ = -1;
   const std::filesystem::path file = bookFile();
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
+  if (bookAbsent()) {
     show(-1);
-    return tell(u"لم أجد كتاب التفسير في مجلد الإعدادات:\r\n" + file.u16string());
+    tell(u"لم أجد كتاب التفسير في مجلد الإعدادات:\r\n" + leftToRight(file.u16string()));
+    return false;
   }
   try {
     VerseConnection book;
@@ -32,8 +39,26 @@ void TafseerModel::TafseerSearch() {
     rows_ = book.exegesisBook();
   } catch (const DatabaseError&) {
     show(-1);
-    return tell(u"تعذرت قراءة كتاب التفسير، فالملف تالف أو ليس كتاب تفسير:\r\n" + file.u16string());
+    tell(u"تعذرت قراءة كتاب التفسير، فالملف تالف أو ليس كتاب تفسير:\r\n" + leftToRight(file.u16string()));
+    return false;
   }
+  return true;
+}
+
+void TafseerModel::search(const Text& sought) {
+  const Text wanted = trimBlanks(sought);
+  if (wanted.empty()) return TafseerSearch();
+  if (rows_.empty() && !openBook()) return;
+  const int count = static_cast<int>(rows_.size());
+  for (int i = 1; i <= count; ++i) {
+    const int row = (current_ + i) % count;  // current_ is -1 before any page
+    if (rows_[row].text.find(wanted) != Text::npos) return show(row);
+  }
+  tell(u"لم أجد «" + wanted + u"» في كتاب التفسير");
+}
+
+void TafseerModel::TafseerSearch() {
+  if (!openBook()) return;
   // The book opens at the first page of sura 1, verse 1 and pages on through the whole book.
   for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
     if (rows_[row].Sora == 1 && rows_[row].aya == 1) return show(row);

@@ -23,6 +23,7 @@
 #include "windows/DesktopWindows.h"
 #include "windows/MessageBoxWindow.h"
 #include "windows/RecentFilesWindow.h"
+#include "windows/QuranFontInstallerWindow.h"
 #include "windows/TafseerWindow.h"
 #include "windows/TopBarWindow.h"
 
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
   });
   bar.addAction(openTafseer);
   bar.setContextMenuPolicy(Qt::ActionsContextMenu);
+  QuranFontInstallerWindow::addToMenu(bar, engine, platform.startUpFonts(), programFiles / "HandFonts");
 
   // Listening before the toolbar shows: a copy made the moment it appears is taken up.
   platform.listen();

@@ -4,8 +4,9 @@
 #   and a visible Writer: the toolbar over Writer after a copied verse, the results window with
 #   the preview of a row, the toolbar's single-verse panel, the message box when the office
 #   goes away;
-# - the settings window, the colour chooser and the font chooser, drawn by their widget test
-#   on a private X server.
+# - the settings window (its fonts too), the colour chooser and the font chooser, the results
+#   window with its preview, the exegesis viewer with no book and the page-font installer,
+#   drawn by their widget tests on a private X server.
 # With --settings only the second set. Usage: scripts/screenshots.sh [--settings] [display, default 57]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -28,5 +29,5 @@ trap cleanup EXIT
 source "$here/scripts/x-session.sh"
 start_x_session "$n"
 QT_QPA_PLATFORM=xcb ZELORAN_SCREENSHOTS="$out" "$here/build/zeloran-tests-windows" \
-  --gtest_filter='SettingsScreensTest.*' >/dev/null
+  --gtest_filter='SettingsScreensTest.*:SettingsWindowTest.BesideAFont*:ResultWindowTest.AClickChooses*:TafseerWindowTest.WithNoBook*:InstallerTest.TheToolbarsMenu*' >/dev/null
 echo "screenshots in $out"

@@ -41,6 +41,7 @@ ChooseFontWindow::ChooseFontWindow(Engine& engine) : e_(engine), model_(engine) 
   search_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
   search_->setGeometry(pxRect(90, 450, kWidth - 180, 380));
   search_->setClearButtonEnabled(true);
+  search_->setToolTip(QStringLiteral("اكتب جزءًا من اسم الخط لتقصر القائمة على ما يحمله"));
   connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.setSearch(fromQString(text));
     showList();
@@ -50,6 +51,10 @@ ChooseFontWindow::ChooseFontWindow(Engine& engine) : e_(engine), model_(engine) 
   list_->setObjectName(QStringLiteral("List2"));
   list_->setGeometry(pxRect(90, 900, kWidth - 180, 2700));
   list_->setLayoutDirection(Qt::LeftToRight);  // family names are mostly Latin
+  // A long family name is never cut: the list scrolls sideways instead.
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->setToolTip(QStringLiteral("انقر خطًّا لترى به النص أدناه"));
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     model_.click(item->data(Qt::UserRole).toULongLong());
     showPreview();
@@ -61,12 +66,14 @@ ChooseFontWindow::ChooseFontWindow(Engine& engine) : e_(engine), model_(engine) 
   preview_->setFrameShape(QFrame::Box);
   preview_->setGeometry(pxRect(90, 3680, kWidth - 180, 1100));
   preview_->setFont(QFont(toQString(kFontPreviewInitial), 24));
+  preview_->setToolTip(QStringLiteral("النص مكتوبًا بالخط المحدد"));
 
   auto* take = new Hotspot(this, QStringLiteral("Image1"));
   take->setText(QStringLiteral("اختيار"));
   take->setAlignment(Qt::AlignCenter);
   take->setFrameShape(QFrame::Box);
   take->setGeometry(pxRect(700, 4880, kWidth - 1400, 420));
+  take->setToolTip(QStringLiteral("يضع الخط المحدد في صف النمط"));
   connect(take, &Hotspot::clicked, this, [this] {
     // Nothing chosen: the chooser stays open for a choice, or for its close button.
     if (model_.choose()) finish();

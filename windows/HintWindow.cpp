@@ -34,6 +34,7 @@ HintWindow::HintWindow(Engine& engine) : e_(engine), model_(engine) {
   auto* close = new Hotspot(title, QStringLiteral("Image2"));
   close->setGeometry(pxRect(60, 45, 330, 300));
   close->setPicture(QStringLiteral("close"));
+  close->setToolTip(QStringLiteral("إغلاق المعاينة"));
   connect(close, &Hotspot::clicked, this, &QWidget::close);
   auto* selected = new Hotspot(title, QStringLiteral("Im_selected"));
   selected->setGeometry(pxRect(kWidth - 900, 35, 330, 330));
@@ -42,7 +43,7 @@ HintWindow::HintWindow(Engine& engine) : e_(engine), model_(engine) {
   whole->setGeometry(pxRect(kWidth - 450, 35, 330, 330));
   whole->setPicture(QStringLiteral("write-verse"));
   for (Hotspot* h : {selected, whole}) h->setToolTip(toQString(kPreviewTooltip));
-  connect(whole, &Hotspot::clicked, this, [this] { model_.writeWholeVerse(); });
+  connect(whole, &Hotspot::clicked, this, &HintWindow::writeWholeVerse);
   connect(selected, &Hotspot::clicked, this, [this] {
     const QTextCursor c = text_->textCursor();
     model_.writeSelected(c.selectionStart(), c.selectionEnd() - c.selectionStart());
@@ -63,6 +64,8 @@ HintWindow::HintWindow(Engine& engine) : e_(engine), model_(engine) {
   resize(px(kWidth), px(2000));
   model_.load();
 }
+
+void HintWindow::writeWholeVerse() { model_.writeWholeVerse(); }
 
 void HintWindow::showText(const PreviewText& text) {
   text_->setPlainText(toQString(text.text));

@@ -26,6 +26,9 @@ class HintWindow : public QWidget {
   // The results window shows an item beside itself, at the given height (pixels).
   void showItem(int item, const PreviewText& text, int height);
 
+  // The write-verse picture's action: the verse shown, whole.
+  void writeWholeVerse();
+
   QTextEdit* textBox() const { return text_; }
   std::function<void()> onMoved;  // a drag moved the preview
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kTitleHeight = 375, kPanelLeft = 30, kPanelTop = 375;
 constexpr int kRowTop = 45, kRowHeight = 285, kRowGap = 80;
 constexpr unsigned kHighlight = 13737857;  // red 129, green 159, blue 209
+const QString kRowTip = QStringLiteral("انقر لعرض الآية، وانقر مرتين أو اضغط Enter لكتابتها في المستند");
 
 struct Column {
   const char* name;
@@ -48,10 +50,8 @@ ResultWindow::ResultWindow(Engine& engine, HintWindow& preview, int width)
   auto* closeIcon = new Hotspot(title, QStringLiteral("Image1"));
   closeIcon->setGeometry(pxRect(45, 30, 330, 300));
   closeIcon->setPicture(QStringLiteral("close"));
-  connect(closeIcon, &Hotspot::clicked, this, [this] {
-    preview_.close();
-    close();
-  });
+  closeIcon->setToolTip(QStringLiteral("إغلاق قائمة النتائج ومعاينة الآية"));
+  connect(closeIcon, &Hotspot::clicked, this, &ResultWindow::closeWithPreview);
   count_ = new QLabel(title);
   count_->setObjectName(QStringLiteral("Label1"));
   count_->setFont(uiFont(15.75));
@@ -60,15 +60,17 @@ ResultWindow::ResultWindow(Engine& engine, HintWindow& preview, int width)
   QPalette cp = count_->palette();
   cp.setColor(QPalette::WindowText, Qt::white);
   count_->setPalette(cp);
-  count_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  count_->setToolTip(QStringLiteral("عدد الآيات التي وجدها البحث"));
 
   auto* previous = new Hotspot(this, QStringLiteral("Picture4"));
   previous->setGeometry(pxRect(45, 330, 345, 330));
   previous->setPicture(QStringLiteral("arrow-up"));
+  previous->setToolTip(QStringLiteral("الصفحة السابقة من النتائج"));
   connect(previous, &Hotspot::clicked, this, &ResultWindow::previousPage);
   auto* next = new Hotspot(this, QStringLiteral("Picture2"));
   next->setGeometry(pxRect(30, 3660, 345, 330));
   next->setPicture(QStringLiteral("arrow-down"));
+  next->setToolTip(QStringLiteral("الصفحة التالية من النتائج"));
   connect(next, &Hotspot::clicked, this, &ResultWindow::nextPage);
 
   rowsPanel_ = new QWidget(this);
@@ -92,12 +94,16 @@ ResultWindow::ResultWindow(Engine& engine, HintWindow& preview, int width)
       label->setGeometry(pxRect(kColumns[c].left, kRowTop + r * (kRowHeight + kRowGap) - kRowGap / 2,
                                 kColumns[c].width, kRowHeight + kRowGap));
       label->setProperty("row", r + 1);
+      label->setToolTip(kRowTip);
       label->installEventFilter(this);
       label->hide();
       rows_[r][c] = label;
     }
   }
 
+  // Keys reach the list once it is clicked; it does not take the focus when it opens, so the
+  // writer's document keeps it.
+  setFocusPolicy(Qt::ClickFocus);
   model_.load();
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -130,7 +136,6 @@ void ResultWindow::showPage() {
       const Text& text = c == 0 ? rows[r].sorah : c == 1 ? rows[r].ayah : rows[r].verse;
       // A verse longer than its column ends in an ellipsis; the preview shows all of it.
       l->setText(l->fontMetrics().elidedText(toQString(trimBlanks(text)), Qt::ElideRight, l->width() - 4));
-      l->setToolTip({});
     }
   }
   thumb_->setGeometry(px(30), px(model_.thumbTop()), px(255), px(model_.thumbHeight()));
@@ -162,10 +167,75 @@ void ResultWindow::previousPage() {
   if (model_.previousPage()) showPage();
 }
 
+void ResultWindow::stepChoice(int step) {
+  const int first = model_.firstRow();
+  const int row = model_.rowAfterStep(step);
+  if (model_.firstRow() != first) showPage();
+  if (row) hoverRow(row);
+}
+
+void ResultWindow::writeChosen() {
+  if (model_.highlightedRow() == 0) return;
+  preview_.writeWholeVerse();
+}
+
+void ResultWindow::closeWithPreview() {
+  preview_.close();
+  close();
+}
+
+void ResultWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+      stepChoice(-1);
+      break;
+    case Qt::Key_Down:
+      stepChoice(1);
+      break;
+    case Qt::Key_PageUp:
+      previousPage();
+      break;
+    case Qt::Key_PageDown:
+      nextPage();
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      writeChosen();
+      break;
+    case Qt::Key_Escape:
+      closeWithPreview();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-    const int row = watched->property("row").toInt();
-    if (row && row != model_.highlightedRow()) hoverRow(row);
+  const int row = watched->property("row").toInt();
+  switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+      if (row && row != model_.highlightedRow()) hoverRow(row);
+      break;
+    case QEvent::MouseButtonPress:
+      // A click chooses the row, as the pointer does, and lets the keys follow from it.
+      if (row) {
+        if (row != model_.highlightedRow()) hoverRow(row);
+        activateWindow();
+        setFocus(Qt::MouseFocusReason);
+      }
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (row) {
+        if (row != model_.highlightedRow()) hoverRow(row);
+        writeChosen();
+        return true;
+      }
+      break;
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 // The search results window (Result): ten verses to a page with arrows and a scroll thumb;
-// the pointer over a row shows that verse in the preview beside the list. A view over
-// ResultsModel.
+// the pointer over a row, a click on it or the Up and Down keys show that verse in the
+// preview beside the list; a double-click or Enter writes it; Escape closes both. A view
+// over ResultsModel.
 #pragma once
 
 #include <QWidget>
@@ -30,9 +31,15 @@ class ResultWindow : public QWidget {
   void hoverRow(int row);
   void nextPage();
   void previousPage();
+  // Up (-1) or Down (+1): the chosen row moves, turning the page at its ends.
+  void stepChoice(int step);
+  // The chosen row's verse is written as the preview's write-verse picture writes it.
+  void writeChosen();
+  void closeWithPreview();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showPage();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "app/Engine.h"
+#include "app/FontChooser.h"
 #include "app/Text.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ToolWindows.h"
@@ -67,6 +69,7 @@ StylesWindow::StylesWindow(Engine& engine) : e_(engine) {
   setFont(uiFont(10));
   fillWith(this, kBackColour);
   setFixedSize(px(kWidth), px(kOpenHeight));
+  baseWidth_ = width();
 
   buildHeader();
   buildFooterOptions();
@@ -119,6 +122,8 @@ void StylesWindow::buildHeader() {
                            Heading{u"اللون", kSwatchLeft - 60, kSwatchWidth + 60}}) {
     QLabel* l = addLabel(this, {}, toQString(h.text), QRect(h.left, 1260, h.width, 330), 9);
     l->setAlignment(Qt::AlignCenter);
+    if (h.left == kCaptionLeft) captionHeading_ = l;
+    if (h.left == kFontLeft) fontHeading_ = l;
   }
 
   for (int k = 1; k <= 2; ++k) {
@@ -162,6 +167,7 @@ void StylesWindow::buildFooterOptions() {
   auto* shortcuts = new QPushButton(QStringLiteral("اختصارات الأوامر"), footerOptions_);
   shortcuts->setObjectName(QStringLiteral("ImShortCuts"));
   shortcuts->setGeometry(pxRect(1800, 930, 2400, 380));
+  shortcuts->setToolTip(QStringLiteral("عرض اختصارات الأوامر التي تكتب في المستند وتعديلها"));
   connect(shortcuts, &QPushButton::clicked, this, [this] { e_.styles.Command2(); });
   // Where the platform can start the program with the session, the option below the rest.
   if (!e_.styles.sessionStartOffered()) return;
@@ -281,23 +287,39 @@ void StylesWindow::buildPanels() {
   example_ = addLabel(shortcuts, QStringLiteral("EXAMPLE"), {}, QRect(0, 3500, kWidth - 100, 700), 10);
   example_->setAlignment(Qt::AlignCenter);
   example_->setWordWrap(true);
-  // Each panel's X lies above its captions (the shortcut panel's "مثال" reaches over it).
-  for (int k = 1; k <= 3; ++k) findChild<Hotspot*>(rowName("ImClose", k))->raise();
+  // The panels' labels were made after their close pictures and lie over them in places (the
+  // shortcut panel's "مثال"): each close picture is brought in front, where a click finds it.
+  for (int k = 1; k <= 3; ++k) {
+    auto* close = panels_[k]->findChild<Hotspot*>(rowName("ImClose", k));
+    close->setToolTip(QStringLiteral("إغلاق اللوحة"));
+    close->raise();
+  }
 }
 
 void StylesWindow::rebuildRows() {
   for (StyleRowControls& r : rows_)
     for (QWidget* w : std::initializer_list<QWidget*>{r.caption, r.font, r.chooseFont, r.size, r.bold, r.swatch}) delete w;
-  rows_.clear();
+  rows_.clear();  // each stand-in went with its font box
   Styles& s = e_.styles;
   for (int k = 0; k < static_cast<int>(s.styleRows.size()); ++k) {
     const int top = kRowTop + k * kRowStep;
     StyleRowControls r{};
-    r.caption = addLabel(this, rowName("StyleCaption", k), {}, QRect(kCaptionLeft, top, kCaptionWidth, kRowHeight));
+    // The caption takes its row's gap too, half above and half below: it is drawn in its
+    // style's face, whose marks can reach past a box's height.
+    r.caption = addLabel(this, rowName("StyleCaption", k), {},
+                         QRect(kCaptionLeft, top - (kRowStep - kRowHeight) / 2, kCaptionWidth, kRowStep));
     r.font = addBox(this, rowName("StyleFont", k), QRect(kFontLeft, top, kFontWidth, kRowHeight));
     r.font->setTextMargins(3, 0, px(330), 0);  // the chooser's button covers the right end
     auto storable = [&s](const QString& t) { return !s.refusesForFile(fromQString(t)); };
     commitOnPause(r.font, storable, [&s, k](const QString& t) { s.setStyleFont(k, fromQString(t)); });
+    r.standIn = new QLabel(r.font);
+    r.standIn->setObjectName(rowName("StandIn", k));
+    r.standIn->setLayoutDirection(Qt::LeftToRight);
+    r.standIn->setAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::AlignAbsolute);
+    r.standIn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette sp = r.standIn->palette();
+    sp.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x50));
+    r.standIn->setPalette(sp);
     r.chooseFont = new Hotspot(this, rowName("PicSelectFont", k));
     r.chooseFont->setGeometry(pxRect(kFontLeft + kFontWidth - 330, top + 30, 300, 300));
     r.chooseFont->setPicture(QStringLiteral("font-chooser"));
@@ -305,6 +327,7 @@ void StylesWindow::rebuildRows() {
     connect(r.chooseFont, &Hotspot::clicked, this, [this, k] { openFontChooser(k); });
     r.size = addBox(this, rowName("StyleSize", k), QRect(kSizeLeft, top, kSizeWidth, kRowHeight));
     r.size->setAlignment(Qt::AlignCenter);
+    r.size->setToolTip(QStringLiteral("حجم الخط بالنقاط"));
     // The size is taken when the writer pauses or leaves the box: each key would otherwise
     // apply and save a half-typed size ("1" on the way to "14").
     connect(r.size, &QLineEdit::textEdited, this, [&s, k](const QString& t) { s.setStyleSize(k, fromQString(t)); });
@@ -313,6 +336,7 @@ void StylesWindow::rebuildRows() {
     r.bold->setObjectName(rowName("StyleCheck", k));
     r.bold->setCheckable(true);
     r.bold->setText(QStringLiteral("B"));
+    r.bold->setToolTip(QStringLiteral("خط عريض"));
     QFont bf(QStringLiteral("DejaVu Sans"));
     bf.setBold(true);
     r.bold->setFont(bf);
@@ -367,12 +391,28 @@ void StylesWindow::refreshRow(int k) {
   double points = 0;
   preview.setPointSizeF(readNumber(row.StyleSize, points) && points > 0 ? std::min(points, kPreviewMaxPoints) : 10);
   preview.setBold(row.StyleCheck == 1);
+  // A face with tall marks (Amiri Quran) is drawn smaller rather than cut at the row's edges:
+  // the label centres the font's line, and the ink of the caption must lie inside the label.
+  auto inkFits = [&](const QFont& f) {
+    const QFontMetrics m(f);
+    const QRect ink = m.tightBoundingRect(toQString(row.StyleCaption));
+    const int baseline = (r.caption->height() - m.height()) / 2 + m.ascent();
+    return baseline + ink.top() >= 0 && baseline + ink.bottom() < r.caption->height();
+  };
+  while (preview.pointSizeF() > 6 && !inkFits(preview)) preview.setPointSizeF(preview.pointSizeF() - 0.5);
   r.caption->setFont(preview);
   QPalette cp = r.caption->palette();
   cp.setColor(QPalette::WindowText, bgrColour(static_cast<unsigned>(row.LaColor)));
   r.caption->setPalette(cp);
 
   setTextKeepingCursor(r.font, toQString(row.StyleFont));
+  // A font this machine lacks: the one the document is drawn in instead, beside its name.
+  const Text standIn = standInFor(e_, k, row.StyleFont);
+  r.standIn->setText(standIn.empty() ? QString() : QStringLiteral("%1 \u2190").arg(toQString(standIn)));
+  r.standIn->setVisible(!standIn.empty());
+  r.font->setToolTip(standIn.empty() ? QString()
+                                     : QStringLiteral("هذا الخط غير مثبت، فيُكتب المستند بالخط %1 مكانه: %2")
+                                           .arg(toQString(standIn), toQString(fontWithStandIn(e_, k, row.StyleFont))));
   r.font->setReadOnly(!row.fontEditable);
   r.chooseFont->setVisible(row.fontEditable);
   fillWith(r.font, row.fontRefused ? kRed : kWhite);
@@ -388,6 +428,7 @@ void StylesWindow::refresh() {
   if (shortcutRows_.size() != s.shortcutRows.size()) rebuildShortcutRows();
   placeFooterOptions();
   for (int k = 0; k < static_cast<int>(rows_.size()); ++k) refreshRow(k);
+  fitFontColumn();
 
   check8_->setChecked(s.Check8 == 1);
   check9_->setChecked(s.Check9 == 1);
@@ -437,7 +478,40 @@ void StylesWindow::refresh() {
   emit refreshed();
 }
 
+void StylesWindow::fitFontColumn() {
+  constexpr int kGap = 8;  // between a name and its stand-in, and at the box's ends
+  const int chooser = px(330);
+  int column = px(kFontWidth);
+  for (const StyleRowControls& r : rows_) {
+    const int name = r.font->fontMetrics().horizontalAdvance(r.font->text());
+    const int standIn = r.standIn->isVisibleTo(this) ? r.standIn->sizeHint().width() + kGap : 0;
+    column = std::max(column, name + standIn + chooser + 3 * kGap);
+  }
+  const int extra = column - px(kFontWidth);
+  for (size_t k = 0; k < rows_.size(); ++k) {
+    StyleRowControls& r = rows_[k];
+    const int top = r.font->y();
+    r.font->setGeometry(px(kFontLeft), top, column, r.font->height());
+    const int standIn = r.standIn->isVisibleTo(this) ? r.standIn->sizeHint().width() : 0;
+    r.standIn->setGeometry(kGap, 0, standIn, r.font->height());
+    r.font->setTextMargins(standIn ? standIn + 2 * kGap : 3, 0, chooser, 0);
+    r.chooseFont->move(px(kFontLeft) + column - chooser, r.chooseFont->y());
+    r.caption->move(px(kCaptionLeft) + extra, r.caption->y());
+  }
+  captionHeading_->move(px(kCaptionLeft) + extra, captionHeading_->y());
+  fontHeading_->resize(column, fontHeading_->height());
+  const int w = std::max(baseWidth_, px(kWidth) + extra);
+  if (width() != w) setFixedWidth(w);
+  QWidget* band = findChild<QWidget*>(QStringLiteral("TitleBand"));
+  band->resize(w, band->height());
+  QWidget* title = findChild<QWidget*>(QStringLiteral("TitleLabel"));
+  title->resize(w - title->x() - px(100), title->height());
+  // The options keep to the right-hand side, where a right-to-left reader starts.
+  footerOptions_->move(w - footerOptions_->width(), footerOptions_->y());
+}
+
 void StylesWindow::openBelow(const QRect& toolbar) {
+  baseWidth_ = toolbar.width();
   setFixedSize(toolbar.width(), px(kOpenHeight));
   move(toolbar.left(), toolbar.bottom() + 1 + px(50));
   show();
@@ -448,6 +522,7 @@ void StylesWindow::openBelow(const QRect& toolbar) {
 }
 
 void StylesWindow::openShortcutsBelow(const QRect& toolbar) {
+  baseWidth_ = toolbar.width();
   setFixedWidth(toolbar.width());
   move(toolbar.left(), toolbar.bottom() + 1 + px(50));
   show();

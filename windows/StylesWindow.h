@@ -58,6 +58,7 @@ class StylesWindow : public QWidget {
   struct StyleRowControls {
     QLabel* caption;
     QLineEdit* font;
+    QLabel* standIn;  // inside the font box: the font drawn in place of a missing one
     Hotspot* chooseFont;
     QLineEdit* size;
     QToolButton* bold;
@@ -76,6 +77,8 @@ class StylesWindow : public QWidget {
   void rebuildShortcutRows();
   void placeFooterOptions();
   void refreshRow(int k);
+  // The font column as wide as its longest name with its stand-in, the window with it.
+  void fitFontColumn();
   void openColourChooser(int k);
   void openFontChooser(int k);
   void closeWindow();
@@ -98,6 +101,9 @@ class StylesWindow : public QWidget {
   QFrame* panels_[4] = {};
   QPushButton* more_[3] = {};
   QLabel* ayahMethod_ = nullptr;
+  QLabel* captionHeading_ = nullptr;
+  QLabel* fontHeading_ = nullptr;
+  int baseWidth_ = 0;  // the toolbar's width, which the window keeps unless a name needs more
   QLabel* example_ = nullptr;
   QPointer<ChooseColorWindow> colours_;
   QPointer<ChooseFontWindow> fonts_;

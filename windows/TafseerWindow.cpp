@@ -1,6 +1,7 @@
 #include "windows/TafseerWindow.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -61,28 +62,62 @@ TafseerWindow::TafseerWindow(TafseerModel& model) : m_(model) {
   rightToLeft.setTextDirection(Qt::RightToLeft);
   rightToLeft.setWrapMode(QTextOption::WordWrap);
   text_->document()->setDefaultTextOption(rightToLeft);
-  text_->setGeometry(pxRect(120, 600, kWidth - 240, 4800));
+  text_->setGeometry(pxRect(120, 600, kWidth - 240, 4300));
+
+  // While the book is absent, in the page's place: what it is, how to make one, where it goes.
+  absent_ = addLabel(this, "AbsentBook", toQString(kAbsentBookExplanation), pxRect(240, 700, kWidth - 480, 2100), 12);
+  absent_->setWordWrap(true);
+  absent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
+  absent_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The command and the folder read left to right, whole, and can be copied.
+  command_ = addLabel(this, "BookCommand", toQString(leftToRight(kBookCommand)), pxRect(240, 2850, kWidth - 480, 450), 11);
+  path_ = addLabel(this, "BookPath", {}, pxRect(240, 3400, kWidth - 480, 1300), 11);
+  for (QLabel* l : {command_, path_}) {
+    l->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+    l->setLayoutDirection(Qt::LeftToRight);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+
+  auto* searchCaption = addLabel(this, "SearchCaption", QStringLiteral("ابحث في التفسير:"), pxRect(kWidth - 2000, 4980, 1880, 450), 11);
+  searchCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute);
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("SearchText"));
+  search_->setFont(uiFont(11));
+  search_->setLayoutDirection(Qt::RightToLeft);
+  search_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+  search_->setPlaceholderText(QStringLiteral("كلمة أو عبارة من التفسير"));
+  search_->setToolTip(QStringLiteral("اكتب كلمة أو عبارة ثم اضغط Enter أو «بحث» لتنتقل إلى الصفحة التالية التي تحملها؛ "
+                                     "اتركه فارغًا ليفتح «بحث» الكتاب على أول صفحة"));
+  search_->setGeometry(pxRect(120, 4980, kWidth - 2240, 450));
 
   struct Button {
     const char* name;
     const char16_t* caption;
+    const char16_t* tip;
     int left;
   };
-  for (const Button& b : {Button{"TafseerSearch", u"بحث", kWidth - 1320}, Button{"Command2", u"الصفحة التالية", kWidth - 3120},
-                          Button{"Command3", u"الصفحة السابقة", kWidth - 4920},
-                          Button{"Command1", u"أكتب الجزء المحدد", 120}}) {
+  for (const Button& b : {Button{"TafseerSearch", u"بحث", u"يفتح كتاب التفسير على أول صفحة، أو يبحث فيه عن المكتوب في مربع البحث",
+                                 kWidth - 1320},
+                          Button{"Command2", u"الصفحة التالية", u"الصفحة التالية من كتاب التفسير", kWidth - 3120},
+                          Button{"Command3", u"الصفحة السابقة", u"الصفحة السابقة من كتاب التفسير", kWidth - 4920},
+                          Button{"Command1", u"أكتب الجزء المحدد",
+                                 u"يكتب في المستند كلمات الآية التي حددتها في نص التفسير", 120}}) {
     auto* button = new QPushButton(QString::fromUtf16(b.caption), this);
     button->setObjectName(QString::fromLatin1(b.name));
     button->setFont(uiFont(11));
+    button->setToolTip(QString::fromUtf16(b.tip));
     button->setGeometry(pxRect(b.left, 5550, std::string_view(b.name) == "TafseerSearch" ? 1200 : 1700, 540));
     connect(button, &QPushButton::clicked, this, [this, name = std::string(b.name)] {
-      if (name == "TafseerSearch") m_.TafseerSearch();
+      if (name == "TafseerSearch") m_.search(fromQString(search_->text()));
       else if (name == "Command2") m_.Command2();
       else if (name == "Command3") m_.Command3();
       else m_.Command1(fromQString(text_->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char(' '))));
       refresh();
     });
   }
+  connect(search_, &QLineEdit::returnPressed, button("TafseerSearch"), &QPushButton::click);
   refresh();
 }
 
@@ -94,6 +129,10 @@ void TafseerWindow::refresh() {
   page_->setText(toQString(m_.Page));
   sora_->setText(toQString(m_.Sora));
   aya_->setText(toQString(m_.Aya));
+  const bool absent = !m_.bookOpen() && m_.bookAbsent();
+  for (QLabel* l : {absent_, command_, path_}) l->setVisible(absent);
+  text_->setVisible(!absent);
+  path_->setText(toQString(leftToRight(m_.bookFile().u16string())));
 }
 
 }  // namespace zeloran

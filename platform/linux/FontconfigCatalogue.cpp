@@ -51,4 +51,25 @@ std::vector<Text> FontconfigCatalogue::families() {
   return out;
 }
 
+Text FontconfigCatalogue::substitute(const Text& family) {
+  if (!config() || family.empty()) return {};
+  const std::string name = toUtf8(family);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  // Arabic text: the match a document's Arabic run gets, not a Latin-only face.
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ar"));
+  FcConfigSubstitute(config_, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  Text found;
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(config_, pattern, &result)) {
+    FcChar8* matched = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
+      found = fromUtf8(reinterpret_cast<const char*>(matched));
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return found;
+}
+
 }  // namespace zeloran

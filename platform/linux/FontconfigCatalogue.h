@@ -20,6 +20,8 @@ class FontconfigCatalogue : public FontCatalogue {
   // place of a missing one. Answers are kept for the life of the catalogue.
   bool isInstalled(const Text& family) override;
   std::vector<Text> families() override;
+  // fontconfig's own match for the name, as every program on the machine gets it.
+  Text substitute(const Text& family) override;
 
  private:
   _FcConfig* config();

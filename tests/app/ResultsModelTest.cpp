@@ -86,6 +86,41 @@ TEST(ResultsModelTest, HoveringARowChoosesItsVerseAndMovesTheHighlight) {
   EXPECT_EQ(r.highlightedRow(), 0);
 }
 
+TEST(ResultsModelTest, UpAndDownMoveTheChoiceAndTurnThePageAtItsEnds) {
+  struct Case {
+    const char* what;
+    int results, page, chosen, step;  // page: 0-based; chosen: 0 for none
+    int firstRowAfter, rowAfter;
+  };
+  const Case cases[] = {
+      {"down with nothing chosen takes the first row", 25, 0, 0, 1, 0, 1},
+      {"up with nothing chosen takes the last row", 25, 2, 0, -1, 20, 5},
+      {"down inside the page", 25, 0, 4, 1, 0, 5},
+      {"up inside the page", 25, 1, 4, -1, 10, 3},
+      {"down on the last row shows the next page", 25, 0, 10, 1, 10, 1},
+      {"up on the first row shows the previous page's last", 25, 1, 1, -1, 0, 10},
+      {"down on the very last item stays", 25, 2, 5, 1, 20, 5},
+      {"up on the very first item stays", 25, 0, 1, -1, 0, 1},
+      {"a single page keeps its rows", 3, 0, 3, 1, 0, 3},
+      {"no results, no row", 0, 0, 0, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TestEngine t;
+    fillResults(t.engine, c.results);
+    ResultsModel r(t.engine);
+    r.load();
+    for (int p = 0; p < c.page; ++p) r.nextPage();
+    if (c.chosen) r.hoverRow(c.chosen);
+    const int row = r.rowAfterStep(c.step);
+    EXPECT_EQ(r.firstRow(), c.firstRowAfter) << c.what;
+    EXPECT_EQ(row, c.rowAfter) << c.what;
+    if (!row) continue;
+    // Choosing it makes that item's verse the current one.
+    r.hoverRow(row);
+    EXPECT_EQ(t.engine.state.CurrentAyah, c.firstRowAfter + row) << c.what;
+  }
+}
+
 TEST(ResultsModelTest, TheSearchWordIsMarkedAsAWordOrInsideWords) {
   struct Case {
     const char16_t* verse;

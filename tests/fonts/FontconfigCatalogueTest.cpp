@@ -27,6 +27,19 @@ TEST(FontconfigCatalogueTest, ListsInstalledFamiliesAndNotTheOnesItWouldSubstitu
   EXPECT_FALSE(fonts.isInstalled(u""));
 }
 
+TEST(FontconfigCatalogueTest, NamesTheInstalledFamilyItDrawsInPlaceOfAMissingOne) {
+  FontconfigCatalogue fonts;
+  for (const Text& missing : {Text(u"KFGQPC Uthmanic Script HAFS"), Text(u"Traditional Arabic"), Text(u"NoFont")}) {
+    const Text drawn = fonts.substitute(missing);
+    EXPECT_FALSE(drawn.empty()) << toUtf8(missing);
+    EXPECT_NE(drawn, missing) << toUtf8(missing);
+    EXPECT_TRUE(fonts.isInstalled(drawn)) << toUtf8(missing) << " -> " << toUtf8(drawn);
+  }
+  // An installed family is its own match.
+  EXPECT_EQ(fonts.substitute(kVerseStandIn), kVerseStandIn);
+  EXPECT_EQ(fonts.substitute(u""), u"");
+}
+
 // Every code point of the whole verse text, encoded for the stand-in, is one the stand-in
 // draws itself: nothing falls to another font one glyph at a time.
 TEST(FontconfigCatalogueTest, TheVerseStandInDrawsEveryCodePointOfTheText) {

@@ -60,6 +60,38 @@ TEST(FontChooserTest, ChoosingWithNothingSelectedWritesNoEmptyFontName) {
   }
 }
 
+TEST(FontChooserTest, AFontThatIsNotInstalledIsShownWithTheFontThatStandsInForIt) {
+  struct Case {
+    const char* what;
+    std::initializer_list<Text> installed;
+    int row;
+    const char16_t* family;
+    const char16_t* shown;
+  };
+  const Case cases[] = {
+      {"the verse: the program's stand-in", {u"Amiri", u"Amiri Quran"}, 0, u"KFGQPC Uthmanic Script HAFS",
+       u"KFGQPC Uthmanic Script HAFS → Amiri Quran"},
+      {"the note: the reference's stand-in", {u"Amiri", u"Amiri Quran"}, 4, u"Traditional Arabic",
+       u"Traditional Arabic → Amiri"},
+      {"installed: the name alone", {u"Amiri", u"Amiri Quran"}, 4, u"Amiri", u"Amiri"},
+      {"the page font keeps its name: the system's match", {u"Amiri"}, 1, u"QCF_P001", u"QCF_P001 → DejaVu Sans"},
+      {"no stand-in installed: the system's match", {u"DejaVu Sans"}, 0, u"KFGQPC Uthmanic Script HAFS",
+       u"KFGQPC Uthmanic Script HAFS → DejaVu Sans"},
+      {"nothing says what stands in", {u"DejaVu Sans"}, 1, u"Al OnWan", u"Al OnWan"},
+      {"an empty name stays empty", {u"Amiri"}, 4, u"", u""},
+  };
+  for (const Case& c : cases) {
+    TestEngine t;
+    t.withDefaultSettings();
+    FakeFontCatalogue fonts{c.installed};
+    fonts.substitutes = {{u"QCF_P001", u"DejaVu Sans"}, {u"KFGQPC Uthmanic Script HAFS", u"DejaVu Sans"}};
+    t.engine.ports.fonts = &fonts;
+    EXPECT_EQ(fontWithStandIn(t.engine, c.row, c.family), c.shown) << c.what;
+  }
+  TestEngine t;  // no catalogue: every family counts as installed
+  EXPECT_EQ(fontWithStandIn(t.engine, 0, u"NoFont"), u"NoFont");
+}
+
 // Each chooser applies to the row it was opened for, whatever the shared row index names
 // by the time of the choice.
 TEST(ChoosersTest, EachChooserAppliesToTheRowItWasOpenedFor) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -56,8 +57,13 @@ class FakeFontCatalogue : public FontCatalogue {
  public:
   FakeFontCatalogue(std::initializer_list<Text> installed) : installed(installed) {}
   std::set<Text> installed;
+  std::map<Text, Text> substitutes;  // what the system draws in place of a missing family
   bool isInstalled(const Text& family) override { return installed.count(family) != 0; }
   std::vector<Text> families() override { return {installed.begin(), installed.end()}; }
+  Text substitute(const Text& family) override {
+    auto it = substitutes.find(family);
+    return it == substitutes.end() ? Text() : it->second;
+  }
 };
 
 // Records the font files it is asked to register; those named in `refused` fail.

@@ -132,6 +132,50 @@ TEST(TafseerTest, AMissingDamagedOrEmptyBookIsToldAndNothingIsShownOrWritten) {
   }
 }
 
+TEST(TafseerTest, AMissingBooksPathIsToldLeftToRight) {
+  Viewer v;
+  v.tafseer.TafseerSearch();
+  const Text path = v.book().u16string();
+  EXPECT_NE(v.told().find(u"\u2066" + path + u"\u2069"), Text::npos) << toUtf8(v.told());
+  EXPECT_TRUE(v.tafseer.bookAbsent());
+  // The command shown with the explanation runs the tool that builds a book, into the book's file.
+  EXPECT_EQ(kBookCommand.rfind(u"zeloran-book ", 0), 0u);
+  EXPECT_EQ(kBookCommand.substr(kBookCommand.rfind(u' ') + 1), fromUtf8(kExegesisBookFile));
+}
+
+TEST(TafseerTest, TheSearchGoesToTheNextPageHoldingWhatWasTyped) {
+  Viewer v;
+  ASSERT_EQ(buildBook(v.settingsFolder.path(), kBook, v.book()), 0);
+  struct Step {
+    const char16_t* typed;
+    const char16_t* pageStart;  // the page shown after the search
+    bool told;
+  };
+  const Step steps[] = {
+      {u"الكرسي", u"تفسير آية الكرسي", false},     // the book opens at the page that holds it
+      {u"الصفحة", u"الصفحة الثانية", false},        // the next page after the one shown
+      {u"الصفحة", u"الصفحة الثالثة", false},
+      {u"  الصفحة ", u"الصفحة الأولى", false},      // past the end, from the start; blanks trimmed
+      {u"لا يوجد هذا", u"الصفحة الأولى", true},     // not found: told, the page stays
+      {u"", u"الصفحة الأولى", false},               // nothing typed: the first page of 1:1
+  };
+  for (const Step& s : steps) {
+    const size_t toldBefore = v.messageBox.shown.size();
+    v.tafseer.search(s.typed);
+    EXPECT_TRUE(v.tafseer.bookOpen()) << toUtf8(s.typed);
+    EXPECT_EQ(v.tafseer.Text1.rfind(s.pageStart, 0), 0u) << toUtf8(s.typed) << ": " << toUtf8(v.tafseer.Text1);
+    EXPECT_EQ(v.messageBox.shown.size() > toldBefore, s.told) << toUtf8(s.typed);
+  }
+  EXPECT_EQ(v.told(), u"لم أجد «لا يوجد هذا» في كتاب التفسير");
+}
+
+TEST(TafseerTest, SearchingWithoutABookTellsItsAbsence) {
+  Viewer v;
+  v.tafseer.search(u"الكرسي");
+  EXPECT_EQ(v.told().rfind(u"لم أجد كتاب التفسير", 0), 0u);
+  EXPECT_FALSE(v.tafseer.bookOpen());
+}
+
 // What the part-of-verse action writes for a phrase of a verse, in a document of its own.
 Text partWritten(const Text& sura, int verse, const Text& phrase) {
   TestEngine t;

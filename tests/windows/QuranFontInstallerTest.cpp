@@ -2,12 +2,16 @@
 // window, the refusal while the word processor has a document.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <fstream>
 
 #include "app/PageFonts.h"
 #include "windows/Common.h"
 #include "windows/QuranFontInstallerWindow.h"
+#include "windows/TopBarWindow.h"
 #include "windows/WindowsTestSupport.h"
 
 namespace zeloran {
@@ -121,6 +125,93 @@ TEST_F(InstallerTest, AMissingFolderRunsTheSearchInstead) {
   EXPECT_EQ(installer.Command2(), PageFontInstaller::Outcome::NoFolder);
   EXPECT_TRUE(registry.registered.empty());
   EXPECT_FALSE(t.engine.state.PageFontsLoaded);
+}
+
+TEST_F(InstallerTest, WhatItFoundInItsFolderIsToldInOneLine) {
+  struct Case {
+    const char* what;
+    std::function<void(InstallerTest&)> make;
+    bool usable;
+    const char16_t* told;
+  };
+  const Case cases[] = {
+      {"no folder", [](InstallerTest&) {}, false, u"لم أجد هذا المجلد، والخطوط لم تثبت بعد."},
+      {"an empty folder", [](InstallerTest& f) { f.addFiles({"readme.txt"}); }, false,
+       u"لم أجد في المجلد ملف خط ttf، والخطوط لم تثبت بعد."},
+      {"two files", [](InstallerTest& f) { f.addFiles({"QCF_P001.ttf", "QCF_P002.TTF"}); }, false,
+       u"وجدت في المجلد 2 من ملفات الخطوط، والخطوط لم تثبت بعد."},
+      {"installed", [](InstallerTest& f) { f.addFiles({"QCF_P001.ttf"}); }, true,
+       u"وجدت في المجلد 1 من ملفات الخطوط، والخطوط مثبتة يراها البرنامج."},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(handFonts);
+    c.make(*this);
+    testing::FakeFontCatalogue screen{u"DejaVu Sans"};
+    if (c.usable) screen.installed.insert(kPageFontFamily);
+    t.engine.ports.fonts = &screen;
+    EXPECT_EQ(findPageFonts(t.engine, handFonts).told(), c.told) << c.what;
+  }
+}
+
+TEST_F(InstallerTest, TheToolbarsMenuOpensItAndItSaysWhatItDoesWhereAndWhatItFound) {
+  addFiles({"QCF_P001.ttf", "QCF_P002.ttf", "QCF_P003.ttf"});
+  t.doc.setHasDocument(false);
+  testing::FakeFontCatalogue screen{u"DejaVu Sans"};
+  t.engine.ports.fonts = &screen;
+  t.engine.state.PageFontsLoaded = true;
+  TopBarWindow& bar = t.desktop.topBar();
+  QAction* entry = QuranFontInstallerWindow::addToMenu(bar, t.engine, registry, handFonts);
+  EXPECT_TRUE(bar.actions().contains(entry));
+  EXPECT_EQ(bar.contextMenuPolicy(), Qt::ActionsContextMenu);
+  EXPECT_EQ(entry->text(), QStringLiteral("مثبت خطوط المصحف"));
+  entry->trigger();
+  QuranFontInstallerWindow* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QStringLiteral("QuranFontInstaller") && w->isVisible())
+      window = qobject_cast<QuranFontInstallerWindow*>(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(testing::isQuietToolWindow(*window));
+  // Opening it registers nothing and leaves the fonts as they were.
+  EXPECT_TRUE(registry.registered.empty());
+  EXPECT_TRUE(t.engine.state.PageFontsLoaded);
+  EXPECT_EQ(window->label("Purpose")->text(), QString::fromStdU16String(kInstallerPurpose));
+  EXPECT_EQ(window->label("Folder")->text(), QChar(0x2066) + QString::fromStdU16String(handFonts.u16string()) + QChar(0x2069));
+  EXPECT_EQ(window->label("Folder")->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(window->label("Finding")->text(), QStringLiteral("وجدت في المجلد 3 من ملفات الخطوط، والخطوط لم تثبت بعد."));
+  EXPECT_EQ(window->count()->text(), QStringLiteral("3"));
+  for (const char* name : {"Purpose", "FolderCaption", "Folder", "Finding"})
+    EXPECT_TRUE(window->rect().contains(window->label(name)->geometry())) << name;
+  for (const char* name : {"Install", "Close"}) {
+    ASSERT_NE(window->button(name), nullptr) << name;
+    EXPECT_FALSE(window->button(name)->toolTip().isEmpty()) << name;
+  }
+  testing::keepScreenshot(window->grab().toImage(), "installer");
+
+  QTest::mouseClick(window->button("Install"), Qt::LeftButton);
+  EXPECT_EQ(registry.registered.size(), 3u);
+  EXPECT_EQ(window->count()->text(), QStringLiteral("0"));
+  EXPECT_TRUE(t.engine.state.PageFontsLoaded);
+  EXPECT_FALSE(window->button("Install")->isEnabled()) << "done: nothing left to install";
+  QTest::mouseClick(window->button("Close"), Qt::LeftButton);
+  EXPECT_FALSE(window->isVisible());
+  // The menu opens it again.
+  entry->trigger();
+  EXPECT_TRUE(window->isVisible());
+  delete entry;  // the window goes with its entry
+  QApplication::processEvents();
+}
+
+TEST_F(InstallerTest, FromTheMenuAnEmptyFolderOffersNothingToInstall) {
+  t.engine.ports.fonts = nullptr;
+  QWidget bar;
+  QuranFontInstallerWindow::addToMenu(bar, t.engine, registry, handFonts)->trigger();
+  QuranFontInstallerWindow* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* i = qobject_cast<QuranFontInstallerWindow*>(w); i && i->isVisible()) window = i;
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->label("Finding")->text().startsWith(QStringLiteral("لم أجد هذا المجلد")));
+  EXPECT_FALSE(window->button("Install")->isEnabled());
+  EXPECT_TRUE(t.engine.main.LSorah.empty()) << "no search runs in place of an install";
 }
 
 }  // namespace

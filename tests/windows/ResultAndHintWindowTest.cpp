@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -126,6 +127,116 @@ TEST(ResultWindowTest, CloseIconClosesThePreviewAndTheList) {
   QApplication::processEvents();
   EXPECT_FALSE(t.desktop.preview().isVisible());
   EXPECT_EQ(t.desktop.results(), nullptr);  // closing destroys it
+}
+
+// The verse of an item of the search's list, as the document gets it.
+Text printedVerseOf(const Text& item) {
+  const ResultRow row = splitResultItem(item);
+  return testing::printedVerse(row.sorah, std::stoi(toUtf8(row.ayah)));
+}
+
+TEST(ResultWindowTest, AClickChoosesARowAndShowsItsVerseInThePreview) {
+  DesktopTestEngine t;
+  ResultWindow& w = searchFor(t, u"الرحيم");
+  QTest::mouseClick(w.rowLabel("ReSorah", 4), Qt::LeftButton);
+  EXPECT_EQ(w.model().highlightedRow(), 4);
+  EXPECT_EQ(t.engine.state.SelectedRowIndex, 4);
+  EXPECT_EQ(testing::background(*w.rowLabel("ReVerse", 4)), QColor(129, 159, 209));
+  EXPECT_TRUE(t.desktop.preview().isVisible());
+  EXPECT_EQ(t.desktop.preview().textBox()->toPlainText(),
+            QString::fromStdU16String(trimBlanks(splitResultItem(t.engine.main.LSorah[3]).verse)));
+  EXPECT_EQ(t.doc.mainText(), u"") << "a single click writes nothing";
+  // The list and its preview as they stand on the screen, side by side.
+  HintWindow& hint = t.desktop.preview();
+  QImage both(w.x() + w.width() - hint.x(), std::max(w.height(), hint.height()), QImage::Format_RGB32);
+  both.fill(Qt::white);
+  QPainter painter(&both);
+  painter.drawImage(0, 0, hint.grab().toImage());
+  painter.drawImage(w.x() - hint.x(), w.y() - hint.y(), w.grab().toImage());
+  painter.end();
+  testing::keepScreenshot(both, "results-with-preview");
+  // Every row, arrow and picture says what it does.
+  for (const char* name : {"Image1", "Picture2", "Picture4", "Label1"})
+    EXPECT_FALSE(w.findChild<QWidget*>(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
+  EXPECT_FALSE(w.rowLabel("ReVerse", 4)->toolTip().isEmpty());
+  EXPECT_FALSE(t.desktop.preview().findChild<QWidget*>(QStringLiteral("Image2"))->toolTip().isEmpty());
+}
+
+TEST(ResultWindowTest, DoubleClickOrEnterWritesTheRowsVerseAsThePreviewPictureDoes) {
+  struct Case {
+    const char* gesture;
+    int page, row;
+  };
+  for (const Case c : {Case{"double-click", 0, 3}, Case{"enter", 0, 6}, Case{"double-click", 1, 2}, Case{"return", 1, 9}}) {
+    // The same row written by the preview's write-verse picture, in a document of its own.
+    DesktopTestEngine byPicture;
+    ResultWindow& shown = searchFor(byPicture, u"الرحيم");
+    for (int p = 0; p < c.page; ++p) shown.nextPage();
+    hover(shown.rowLabel("ReVerse", c.row));
+    QTest::mouseClick(byPicture.desktop.preview().findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+
+    DesktopTestEngine t;
+    ResultWindow& w = searchFor(t, u"الرحيم");
+    for (int p = 0; p < c.page; ++p) w.nextPage();
+    const Text item = t.engine.main.LSorah[c.page * 10 + c.row - 1];
+    const std::string gesture = c.gesture;
+    if (gesture == "double-click") {
+      QTest::mouseDClick(w.rowLabel("ReVerse", c.row), Qt::LeftButton);
+    } else {
+      QTest::mouseClick(w.rowLabel("ReAyah", c.row), Qt::LeftButton);
+      EXPECT_EQ(t.doc.mainText(), u"");
+      QTest::keyClick(&w, gesture == "enter" ? Qt::Key_Enter : Qt::Key_Return);
+    }
+    EXPECT_TRUE(contains(t.doc.mainText(), printedVerseOf(item))) << c.gesture << " row " << c.row;
+    EXPECT_TRUE(contains(t.doc.noteText(NoteKind::Footnote, 1), splitResultItem(item).sorah)) << c.gesture;
+    EXPECT_EQ(t.doc.mainText(), byPicture.doc.mainText()) << c.gesture;
+    EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), byPicture.doc.noteText(NoteKind::Footnote, 1)) << c.gesture;
+    EXPECT_EQ(t.doc.undoGroupsClosed(), byPicture.doc.undoGroupsClosed()) << c.gesture;
+    EXPECT_TRUE(w.isVisible()) << "the list stays for the next verse, as with the picture";
+  }
+}
+
+TEST(ResultWindowTest, EnterWithNoRowChosenWritesNothing) {
+  DesktopTestEngine t;
+  ResultWindow& w = searchFor(t, u"الرحيم");
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_EQ(t.doc.mainText(), u"");
+}
+
+TEST(ResultWindowTest, ArrowsMoveTheChosenRowAcrossPagesAndEscapeCloses) {
+  DesktopTestEngine t;
+  ResultWindow& w = searchFor(t, u"الرحيم");
+  const std::vector<Text> items = t.engine.main.LSorah;
+  auto shownVerse = [&] { return t.desktop.preview().textBox()->toPlainText(); };
+  auto verseOf = [&](int item) { return QString::fromStdU16String(trimBlanks(splitResultItem(items[item]).verse)); };
+
+  QTest::keyClick(&w, Qt::Key_Down);
+  EXPECT_EQ(w.model().highlightedRow(), 1);
+  EXPECT_EQ(shownVerse(), verseOf(0));
+  for (int i = 0; i < 9; ++i) QTest::keyClick(&w, Qt::Key_Down);
+  EXPECT_EQ(w.model().highlightedRow(), 10);
+  EXPECT_EQ(testing::background(*w.rowLabel("ReSorah", 10)), QColor(129, 159, 209));
+  EXPECT_NE(testing::background(*w.rowLabel("ReSorah", 9)), QColor(129, 159, 209));
+  QTest::keyClick(&w, Qt::Key_Down);  // past the page's end: the next page, its first row
+  EXPECT_EQ(w.model().firstRow(), 10);
+  EXPECT_EQ(w.model().highlightedRow(), 1);
+  EXPECT_EQ(w.rowLabel("ReSorah", 1)->text(), QString::fromStdU16String(splitResultItem(items[10]).sorah));
+  EXPECT_EQ(shownVerse(), verseOf(10));
+  EXPECT_EQ(testing::background(*w.rowLabel("ReSorah", 1)), QColor(129, 159, 209));
+  QTest::keyClick(&w, Qt::Key_Up);  // and back: the previous page, its last row
+  EXPECT_EQ(w.model().firstRow(), 0);
+  EXPECT_EQ(w.model().highlightedRow(), 10);
+  EXPECT_EQ(shownVerse(), verseOf(9));
+  QTest::keyClick(&w, Qt::Key_Up);
+  EXPECT_EQ(w.model().highlightedRow(), 9);
+  EXPECT_EQ(t.engine.state.SelectedRowIndex, 9);
+
+  QTest::keyClick(&w, Qt::Key_Escape);
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(t.desktop.preview().isVisible());
+  EXPECT_EQ(t.desktop.results(), nullptr);
+  EXPECT_EQ(t.doc.mainText(), u"");
 }
 
 TEST(HintWindowTest, ShowVerseBelowTheToolbarAndWriteTheSelectedWords) {

@@ -23,19 +23,6 @@
 namespace zeloran {
 namespace {
 
-void keep(const QImage& image, const char* name) {
-  const char* folder = std::getenv("ZELORAN_SCREENSHOTS");
-  if (!folder || !*folder) return;
-  QDir().mkpath(QString::fromLocal8Bit(folder));
-  image.save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QLatin1String(name)));
-  // On a real X server, the whole screen as a reader sees it.
-  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-    QTest::qWait(300);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(
-        QStringLiteral("%1/%2-screen.png").arg(QString::fromLocal8Bit(folder), QLatin1String(name)));
-  }
-}
-
 // The colour found most often inside a rectangle of the picture.
 QColor mainColour(const QImage& image, const QRect& r) {
   std::map<QRgb, int> seen;
@@ -57,7 +44,7 @@ TEST(SettingsScreensTest, TheWindowAndItsChoosersDrawTheirRowsColoursAndFonts) {
   QTest::qWait(50);
 
   const QImage styles = window.grab().toImage();
-  keep(styles, "settings");
+  testing::keepScreenshot(styles, "settings");
   // Each swatch is drawn in its row's colour: row 0 is 210, 0, 255.
   const QWidget* swatch = window.control(QStringLiteral("LaColor"), 0);
   EXPECT_EQ(mainColour(styles, swatch->geometry().adjusted(3, 3, -3, -3)), QColor(210, 0, 255));
@@ -67,7 +54,7 @@ TEST(SettingsScreensTest, TheWindowAndItsChoosersDrawTheirRowsColoursAndFonts) {
   ASSERT_NE(colours, nullptr);
   QTest::qWait(50);
   const QImage chooser = colours->grab().toImage();
-  keep(chooser, "colour-chooser");
+  testing::keepScreenshot(chooser, "colour-chooser");
   const QWidget* cell = colours->cell("ImAll", 24);
   const QRect inChooser(cell->mapTo(colours, QPoint(3, 3)), cell->size() - QSize(6, 6));
   EXPECT_EQ(mainColour(chooser, inChooser), QColor(234, 24, 0));
@@ -81,7 +68,7 @@ TEST(SettingsScreensTest, TheWindowAndItsChoosersDrawTheirRowsColoursAndFonts) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
   QTest::qWait(50);
   const QImage fontsImage = chooserOfFonts->grab().toImage();
-  keep(fontsImage, "font-chooser");
+  testing::keepScreenshot(fontsImage, "font-chooser");
   EXPECT_EQ(chooserOfFonts->preview()->font().family(), QStringLiteral("Amiri Quran"));
   // The preview draws its text: dark pixels inside its frame.
   const QRect preview = chooserOfFonts->preview()->geometry().adjusted(4, 4, -4, -4);
@@ -95,7 +82,7 @@ TEST(SettingsScreensTest, TheWindowAndItsChoosersDrawTheirRowsColoursAndFonts) {
   QTest::mouseClick(window.control(QStringLiteral("More"), 2), Qt::LeftButton);
   QTest::qWait(50);
   ASSERT_TRUE(window.control(QStringLiteral("PicOption"), 2)->isVisible());
-  keep(window.grab().toImage(), "settings-reference");
+  testing::keepScreenshot(window.grab().toImage(), "settings-reference");
   QTest::mouseClick(window.control(QStringLiteral("ImClose"), 2), Qt::LeftButton);
   QTest::mouseClick(window.control(QStringLiteral("ImShortCuts")), Qt::LeftButton);
   QTest::qWait(50);
@@ -103,7 +90,7 @@ TEST(SettingsScreensTest, TheWindowAndItsChoosersDrawTheirRowsColoursAndFonts) {
   ASSERT_TRUE(shortcuts->isVisible());
   // The panel covers the window below its top edge: the style rows are hidden under it.
   EXPECT_EQ(shortcuts->geometry().bottom(), window.height() - 1);
-  keep(window.grab().toImage(), "settings-shortcuts");
+  testing::keepScreenshot(window.grab().toImage(), "settings-shortcuts");
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ void retype(QLineEdit* box, const QString& text) {
   type(box, text);
 }
 
+// Whether a box or label shows its whole text: no part of it runs past the room it has.
+bool wholeIn(const QLineEdit* box) {
+  const QMargins m = box->textMargins();
+  return box->fontMetrics().horizontalAdvance(box->text()) <= box->width() - m.left() - m.right() - 4;
+}
+bool wholeIn(const QLabel* label) {
+  return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+
 class SettingsWindowTest : public ::testing::Test {
  protected:
   DesktopTestEngine t;
@@ -92,7 +101,9 @@ TEST_F(SettingsWindowTest, OpensBelowTheToolbarWithTheRowsAndTextsOfTheFile) {
   const TopBarWindow& bar = t.desktop.topBar();
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(testing::isQuietToolWindow(*window));
-  EXPECT_EQ(window->width(), bar.width());
+  // As wide as the toolbar, and wider where a font name needs it to be shown whole.
+  EXPECT_GE(window->width(), bar.width());
+  EXPECT_TRUE(wholeIn(window->box(QStringLiteral("StyleFont"), 0)));
   EXPECT_EQ(window->x(), bar.x());
   EXPECT_EQ(window->y(), bar.geometry().bottom() + 1 + px(50));
   for (int k = 0; k < 9; ++k) {
@@ -306,6 +317,91 @@ TEST_F(SettingsWindowTest, TheColourChoosersBlackAndCloseButtons) {
   click(window->colourChooser()->findChild<QWidget*>(QStringLiteral("ImBlackButton")));
   EXPECT_EQ(t.engine.styles.styleRows[5].LaColor, 0);
   EXPECT_EQ(styleFont(5, FontProperty::Color), FontValue(0));
+}
+
+TEST_F(SettingsWindowTest, BesideAFontThatIsNotInstalledStandsTheFontDrawnInsteadAndNoNameIsCut) {
+  testing::FakeFontCatalogue fonts{u"Amiri", u"Amiri Quran", u"DejaVu Sans"};
+  fonts.substitutes = {{u"Al OnWan", u"DejaVu Sans"}};
+  t.engine.ports.fonts = &fonts;
+  t.engine.styles.styleRows[5].StyleFont = u"Al OnWan";
+  t.engine.styles.styleRows[1].StyleFont = u"Al OnWan";
+  t.engine.styles.styleRows[3].StyleFont = u"Amiri";
+  window->refresh();
+  auto standIn = [&](int k) { return qobject_cast<QLabel*>(window->control(QStringLiteral("StandIn"), k)); };
+  struct Case {
+    int row;
+    const char16_t* name;
+    const char16_t* standIn;  // null: none shown
+  };
+  for (const Case& c : {Case{0, u"KFGQPC Uthmanic Script HAFS", u"Amiri Quran"}, Case{4, u"Traditional Arabic", u"Amiri"},
+                        Case{5, u"Al OnWan", u"Amiri"}, Case{1, u"Al OnWan", u"DejaVu Sans"},
+                        Case{3, u"Amiri", nullptr}}) {
+    QLineEdit* box = window->box(QStringLiteral("StyleFont"), c.row);
+    EXPECT_EQ(box->text(), QString::fromStdU16String(c.name)) << c.row;
+    EXPECT_TRUE(wholeIn(box)) << c.row << ": the name is cut";
+    ASSERT_NE(standIn(c.row), nullptr);
+    if (!c.standIn) {
+      EXPECT_FALSE(standIn(c.row)->isVisible()) << c.row;
+      continue;
+    }
+    EXPECT_TRUE(standIn(c.row)->isVisible()) << c.row;
+    EXPECT_TRUE(standIn(c.row)->text().contains(QString::fromStdU16String(c.standIn))) << c.row;
+    EXPECT_TRUE(wholeIn(standIn(c.row))) << c.row << ": the stand-in is cut";
+    // The stand-in lies inside its box, clear of the name and of the chooser's button.
+    EXPECT_TRUE(box->rect().contains(standIn(c.row)->geometry())) << c.row;
+    EXPECT_LE(standIn(c.row)->geometry().right(), box->width() - box->textMargins().right() -
+                                                      box->fontMetrics().horizontalAdvance(box->text()))
+        << c.row;
+    EXPECT_TRUE(box->toolTip().contains(QString::fromStdU16String(c.name) + QStringLiteral(" → ") +
+                                        QString::fromStdU16String(c.standIn)))
+        << c.row;
+  }
+  // Every row's controls and the options stay inside the window, which is at least the toolbar's width.
+  EXPECT_GE(window->width(), t.desktop.topBar().width());
+  for (int k = 0; k < 9; ++k)
+    for (const char* name : {"StyleCaption", "StyleFont", "PicSelectFont", "StyleSize", "StyleCheck", "LaColor"}) {
+      const QWidget* w = window->control(QString::fromLatin1(name), k);
+      if (w->isVisibleTo(window)) EXPECT_TRUE(window->rect().contains(w->geometry())) << name << k;
+    }
+  EXPECT_TRUE(window->rect().contains(window->control(QStringLiteral("FooterOptions"))->geometry()));
+  // Each caption, drawn in its style's font, is whole: neither cut at the sides nor at its marks.
+  for (int k = 0; k < 9; ++k) {
+    QLabel* caption = label(QStringLiteral("StyleCaption"), k);
+    EXPECT_TRUE(wholeIn(caption)) << k;
+    // Its ink, on the line the label centres, lies inside the label.
+    const QFontMetrics m = caption->fontMetrics();
+    const QRect ink = m.tightBoundingRect(caption->text());
+    const int baseline = (caption->height() - m.height()) / 2 + m.ascent();
+    EXPECT_GE(baseline + ink.top(), 0) << k;
+    EXPECT_LT(baseline + ink.bottom(), caption->height()) << k;
+    EXPECT_GE(caption->font().pointSizeF(), 8) << k << ": still readable";
+  }
+  testing::keepScreenshot(window->grab().toImage(), "settings-fonts");
+
+  // Once installed, the name stands alone.
+  fonts.installed.insert(u"Traditional Arabic");
+  window->refresh();
+  EXPECT_FALSE(standIn(4)->isVisible());
+}
+
+TEST_F(SettingsWindowTest, EveryButtonSaysWhatItDoesAndEachPanelsCloseIsWithinReach) {
+  for (const char* name : {"ImCloseStyles", "ImShortCuts", "More1", "More2", "Check9"})
+    EXPECT_FALSE(window->control(QString::fromLatin1(name))->toolTip().isEmpty()) << name;
+  for (int k = 0; k < 9; ++k)
+    for (const char* name : {"StyleSize", "StyleCheck", "LaColor"})
+      EXPECT_FALSE(window->control(QString::fromLatin1(name), k)->toolTip().isEmpty()) << name << k;
+  for (int k = 2; k < 9; ++k) EXPECT_FALSE(window->control(QStringLiteral("PicSelectFont"), k)->toolTip().isEmpty()) << k;
+  // A click on the middle of a panel's close picture reaches the picture, not a label over it.
+  for (int k = 1; k <= 3; ++k) {
+    QWidget* panel = window->control(QStringLiteral("PicOption"), k);
+    QWidget* close = window->control(QStringLiteral("ImClose"), k);
+    EXPECT_FALSE(close->toolTip().isEmpty()) << k;
+    EXPECT_EQ(panel->childAt(close->geometry().center()), close) << k;
+  }
+  click(window->control(QStringLiteral("ImShortCuts")));
+  ASSERT_TRUE(window->control(QStringLiteral("PicOption"), 3)->isVisible());
+  click(window->control(QStringLiteral("ImClose"), 3));
+  EXPECT_FALSE(window->control(QStringLiteral("PicOption"), 3)->isVisible());
 }
 
 TEST_F(SettingsWindowTest, TheFontChooserOffersTheInstalledFamiliesAndFillsTheRow) {

@@ -3,6 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -61,6 +67,20 @@ inline QStringList controlsWithoutTooltip(const QWidget& window) {
         if (tabs->tabToolTip(i).trimmed().isEmpty()) missing << describe(*w, QStringLiteral("tab ") + tabs->tabText(i));
   }
   return missing;
+}
+
+// With ZELORAN_SCREENSHOTS=<folder>, keeps the picture there as <name>.png; on a real X
+// server also the whole screen as a reader sees it (<name>-screen.png).
+inline void keepScreenshot(const QImage& image, const char* name) {
+  const char* folder = std::getenv("ZELORAN_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  image.save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QLatin1String(name)));
+  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("%1/%2-screen.png").arg(QString::fromLocal8Bit(folder), QLatin1String(name)));
+  }
 }
 
 }  // namespace zeloran::testing
