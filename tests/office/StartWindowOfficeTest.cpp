@@ -6,6 +6,7 @@
 #include "app/StartWindow.h"
 #include "office/OfficeTestSupport.h"
 #include "settings/Styles.h"
+#include "word/writer/WriterSession.h"
 
 namespace zeloran::testing {
 namespace {
@@ -46,6 +47,12 @@ TEST(StartWindowOfficeTest, ANewDocument) {
   ZELORAN_REQUIRE_OFFICE(writer);
   StartOnWriter t(*writer);
   t.start.newDocument();
+  // What the writer types first is right-to-left Arabic in the program's body style.
+  const WriterSession::ParagraphLook look = writer->paragraphLook();
+  EXPECT_TRUE(look.rightToLeft);
+  EXPECT_EQ(look.complexLocale, "ar-SA");
+  EXPECT_EQ(look.locale, "ar-SA");
+  EXPECT_EQ(look.characterStyle, documentStyleName(8));
   t.expectWorkStarted();
   EXPECT_TRUE(writer->documentFile().empty());
 }

@@ -1,6 +1,8 @@
 // Editing at the insertion point: typing, Backspace, the moves, the selection's text and
 // paragraph direction and alignment, as Word's Selection object does them.
 #include <com/sun/star/beans/XPropertyState.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
@@ -21,6 +23,15 @@ constexpr char16_t kMarkCharacter = u'\x02';
 
 Reference<text::XParagraphCursor> paragraphs(const Reference<text::XTextCursor>& c) {
   return Reference<text::XParagraphCursor>(c, UNO_QUERY_THROW);
+}
+
+// The paragraph that holds the cursor's start.
+Reference<beans::XPropertySet> paragraphAt(const Reference<text::XTextCursor>& c) {
+  Reference<text::XTextCursor> start = c->getText()->createTextCursorByRange(c->getStart());
+  Reference<container::XEnumeration> all =
+      Reference<container::XEnumerationAccess>(start, UNO_QUERY_THROW)->createEnumeration();
+  if (!all->hasMoreElements()) throw WordError(kWordOtherFailure, "no paragraph at the insertion point");
+  return Reference<beans::XPropertySet>(all->nextElement(), UNO_QUERY_THROW);
 }
 
 void requireUnit(MoveUnit unit, std::initializer_list<MoveUnit> allowed) {
@@ -319,6 +330,42 @@ void WriterSession::moveDown(MoveUnit unit, int count) {
 void WriterSession::rtlPara() {
   impl_->run([&] {
     props(impl_->cursor)->setPropertyValue(ascii("WritingMode"), Any(sal_Int16(text::WritingMode2::RL_TB)));
+  });
+}
+
+// Set on the paragraph itself rather than at a collapsed cursor: the writer types into the
+// office's own view, not through this session, and the paragraph's attributes are what a
+// typed character takes.
+void WriterSession::arabicPara(const Text& characterStyle) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    if (!s.styleExists(characterStyle)) throwStyleMissing(characterStyle);
+    const Any arabic(lang::Locale(ascii("ar"), ascii("SA"), OUString()));
+    Reference<beans::XPropertySet> paragraph = paragraphAt(s.cursor);
+    paragraph->setPropertyValue(ascii("CharLocaleComplex"), arabic);
+    paragraph->setPropertyValue(ascii("CharLocale"), arabic);
+    paragraph->setPropertyValue(ascii("CharStyleName"), Any(ou(characterStyle)));
+  });
+}
+
+WriterSession::ParagraphLook WriterSession::paragraphLook() {
+  return impl_->run([&] {
+    Reference<beans::XPropertySet> paragraph = paragraphAt(impl_->cursor);
+    ParagraphLook look;
+    sal_Int16 mode = 0;
+    paragraph->getPropertyValue(ascii("WritingMode")) >>= mode;
+    look.rightToLeft = mode == text::WritingMode2::RL_TB;
+    auto tag = [&](const char* name) {
+      lang::Locale locale;
+      paragraph->getPropertyValue(OUString::createFromAscii(name)) >>= locale;
+      return utf8(locale.Country.isEmpty() ? locale.Language : locale.Language + "-" + locale.Country);
+    };
+    look.complexLocale = tag("CharLocaleComplex");
+    look.locale = tag("CharLocale");
+    OUString style;
+    paragraph->getPropertyValue(ascii("CharStyleName")) >>= style;
+    look.characterStyle = toText(style);
+    return look;
   });
 }
 
