@@ -115,7 +115,7 @@ TEST(StartWindowDesktop, ANewDocumentIsRightToLeftArabicInTheBodyStyle) {
         try {
           harness.writer().requireActiveDocument();
           look = harness.writer().paragraphLook();
-          return look.characterStyle == documentStyleName(8);
+          return look.font == harness.writer().characterStyleLook(documentStyleName(8));
         } catch (const WordError&) {
           return false;
         }

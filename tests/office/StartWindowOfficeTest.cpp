@@ -52,7 +52,11 @@ TEST(StartWindowOfficeTest, ANewDocument) {
   EXPECT_TRUE(look.rightToLeft);
   EXPECT_EQ(look.complexLocale, "ar-SA");
   EXPECT_EQ(look.locale, "ar-SA");
-  EXPECT_EQ(look.characterStyle, documentStyleName(8));
+  // Writer keeps no character style on an empty paragraph: the paragraph has the body
+  // style's Arabic font and size.
+  const WriterSession::FontLook body = writer->characterStyleLook(documentStyleName(8));
+  EXPECT_FALSE(body.complexFont.empty());
+  EXPECT_EQ(look.font, body) << toUtf8(look.font.complexFont) << " " << look.font.complexHeight;
   t.expectWorkStarted();
   EXPECT_TRUE(writer->documentFile().empty());
 }

@@ -13,6 +13,7 @@
 #include <com/sun/star/text/XWordCursor.hpp>
 
 #include "word/writer/WriterImpl.h"
+#include "word/writer/WriterStyleFont.h"
 
 namespace zeloran {
 
@@ -335,7 +336,8 @@ void WriterSession::rtlPara() {
 
 // Set on the paragraph itself rather than at a collapsed cursor: the writer types into the
 // office's own view, not through this session, and the paragraph's attributes are what a
-// typed character takes.
+// typed character takes. Writer keeps no character style on an empty paragraph, so the
+// paragraph takes the style's own font settings instead.
 void WriterSession::arabicPara(const Text& characterStyle) {
   impl_->run([&] {
     Impl& s = *impl_;
@@ -344,9 +346,23 @@ void WriterSession::arabicPara(const Text& characterStyle) {
     Reference<beans::XPropertySet> paragraph = paragraphAt(s.cursor);
     paragraph->setPropertyValue(ascii("CharLocaleComplex"), arabic);
     paragraph->setPropertyValue(ascii("CharLocale"), arabic);
-    paragraph->setPropertyValue(ascii("CharStyleName"), Any(ou(characterStyle)));
+    Reference<beans::XPropertySet> style(s.charStyles->getByName(ou(characterStyle)), UNO_QUERY_THROW);
+    for (const auto& [property, value] : writer::styleFont(style)) writer::setStyleFont(paragraph, property, value);
   });
 }
+
+namespace {
+WriterSession::FontLook fontLook(const Reference<beans::XPropertySet>& character) {
+  WriterSession::FontLook look;
+  OUString font;
+  character->getPropertyValue(ascii("CharFontNameComplex")) >>= font;
+  look.complexFont = toText(font);
+  float height = 0;
+  character->getPropertyValue(ascii("CharHeightComplex")) >>= height;
+  look.complexHeight = height;
+  return look;
+}
+}  // namespace
 
 WriterSession::ParagraphLook WriterSession::paragraphLook() {
   return impl_->run([&] {
@@ -362,10 +378,14 @@ WriterSession::ParagraphLook WriterSession::paragraphLook() {
     };
     look.complexLocale = tag("CharLocaleComplex");
     look.locale = tag("CharLocale");
-    OUString style;
-    paragraph->getPropertyValue(ascii("CharStyleName")) >>= style;
-    look.characterStyle = toText(style);
+    look.font = fontLook(paragraph);
     return look;
+  });
+}
+
+WriterSession::FontLook WriterSession::characterStyleLook(const Text& name) {
+  return impl_->run([&] {
+    return fontLook(Reference<beans::XPropertySet>(impl_->charStyles->getByName(ou(name)), UNO_QUERY_THROW));
   });
 }
 

@@ -88,13 +88,20 @@ class WriterSession : public WordSession {
   void undo();                         // one entry of the office's undo list
   // Saves through Writer's own filters: "MS Word 2007 XML", "writer_pdf_Export", "writer8".
   void saveAs(const std::filesystem::path& file, const std::string& filter);
-  // The paragraph at the insertion point as the writer's typing takes it.
+  // The paragraph at the insertion point as the writer's typing takes it, and a character
+  // style's Arabic font.
+  struct FontLook {
+    Text complexFont;
+    double complexHeight = 0;
+    bool operator==(const FontLook&) const = default;
+  };
   struct ParagraphLook {
     bool rightToLeft = false;
     std::string complexLocale, locale;  // "ar-SA"
-    Text characterStyle;
+    FontLook font;
   };
   ParagraphLook paragraphLook();
+  FontLook characterStyleLook(const Text& name);
   // The document in the in-memory document's JSON form (see WriterJson.cpp for how the
   // note numbers are shown).
   std::string toJson();
