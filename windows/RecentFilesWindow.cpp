@@ -27,9 +27,9 @@ struct Button {
 };
 // Image1(0-3): new document, book template, recent files, web page.
 constexpr std::array<Button, 4> kButtons = {{{1590, u"إنشاء ملف وورد جديد", u"مستند جديد"},
-                                             {840, u"فتح ملف وورد", u"من قالب كتاب"},
+                                             {840, u"فتح ملف وورد", u"قالب كتاب"},
                                              {2370, u"فتح ملف وورد سابق", u"ملف سابق"},
-                                             {90, u"صفحة البرنامج", u"صفحة البرنامج"}}};
+                                             {90, u"صفحة البرنامج", u"الموقع"}}};
 constexpr int kButtonTop = 390, kButtonWidth = 705, kButtonHeight = 1005;
 // The caption's place in a picture, below its drawing.
 constexpr int kCaptionTop = 720, kCaptionHeight = 260, kCaptionMargin = 25;

@@ -50,7 +50,7 @@ void expectCentred(const DesktopHarness::Rect& r, const char* what) {
 TEST(StartWindowDesktop, TheRecentListWithNoOfficeRunningIsTheOfficesAndOpensTheChosenDocument) {
   DesktopHarness harness;
   REQUIRE_DESKTOP(harness.problem().empty() && harness.startOffice(), harness);
-  // A first office run opens two saved documents, the second last, and is ended.
+  // A first office run opens and closes two saved documents, the second last, and is ended.
   TempFolder folder;
   const fs::path first = folder.path() / fs::path(u"الفصل الأول.odt");
   const fs::path second = folder.path() / "second chapter.odt";
@@ -60,11 +60,19 @@ TEST(StartWindowDesktop, TheRecentListWithNoOfficeRunningIsTheOfficesAndOpensThe
     harness.writer().saveAs(file, "writer8");
     harness.writer().closeDocument();
     harness.writer().openDocument(file);
+    harness.writer().closeDocument();  // the office's list is ordered by the last close
   }
+  // The office writes its registry a moment after a change, not when it is ended.
   const std::string profile = harness.profile();
-  harness.endOffice(true);
-  ASSERT_NE(runCommand("grep -c PickList '" + profile + "/user/registrymodifications.xcu'"), "0")
+  const std::string registry = profile + "/user/registrymodifications.xcu";
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return runCommand("grep -c 'second%20chapter.odt' '" + registry + "'") != "0" &&
+               runCommand("grep -c '%D8%A7%D9%84%D9%81%D8%B5%D9%84' '" + registry + "'") != "0";
+      },
+      30s))
       << "the office left no list of recent documents";
+  harness.endOffice(true);
 
   ProfileForProgram told(profile);
   ASSERT_TRUE(harness.startProgram("RecentFiles")) << "the start window did not show";

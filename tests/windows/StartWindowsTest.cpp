@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QScreen>
 #include <QSet>
@@ -152,6 +153,9 @@ TEST(StartWindowsTest, EveryPictureAndButtonSaysWhatItDoes) {
   for (int i = 0; i < 4; ++i) captions.insert(RecentFilesWindow::caption(i));
   EXPECT_EQ(captions.size(), 4);
   EXPECT_FALSE(captions.contains(QString()));
+  // Each on one line at a readable size: a wrapped caption is cut off at the picture's foot.
+  for (const QString& caption : captions)
+    EXPECT_LE(QFontMetrics(uiFont(8)).horizontalAdvance(caption), px(705 - 2 * 25)) << caption.toStdString();
   const QImage drawn = t.window.grab().toImage();
   for (int i = 0; i < 4; ++i) {
     const QRect caption = t.window.spot(QStringLiteral("Image1_%1").arg(i))->geometry().adjusted(0, px(720), 0, -px(25));
