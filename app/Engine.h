@@ -52,8 +52,8 @@ class Engine {
   bool CheckWordReady();
   // The program's message box: MessageAnswer is none until a button closes the box.
   void ShowMessageBox(const Text& title, const Text& text, uint8_t buttonSet, uint8_t titleColour);
-  // Opens PendingUrl.
-  void GoToStite();
+  // Opens PendingUrl; false when no browser took it.
+  bool GoToStite();
   void MakeTopmost(WindowName window);
 };
 

@@ -13,10 +13,10 @@ void Engine::ShowMessageBox(const Text& title, const Text& text, uint8_t buttonS
   state.messageAnswer = answerOffered(buttonSet, answer) ? answer : MessageAnswer::None;
 }
 
-void Engine::GoToStite() {
+bool Engine::GoToStite() {
   // The go-to-site action creates the box window, which resets the answer; no box shows.
   state.messageAnswer = MessageAnswer::None;
-  if (ports.urls) ports.urls->open(state.PendingUrl);
+  return ports.urls && ports.urls->open(state.PendingUrl);
 }
 
 }  // namespace zeloran

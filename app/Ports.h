@@ -59,7 +59,8 @@ class PlainMessageBox {
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
-  virtual void open(const Text& url) = 0;
+  // False when nothing opened the address (no browser, or it refused).
+  virtual bool open(const Text& url) = 0;
 };
 
 // The font families installed on this machine.

@@ -2,6 +2,7 @@
 
 #include "app/Engine.h"
 #include "app/Urls.h"
+#include "word/Writer.h"
 
 namespace zeloran {
 namespace {
@@ -104,6 +105,8 @@ void StartWindow::newDocument() {
   skippingFailure([&] { word.rtlPara(); });
   skippingFailure([&] { word.activate(); });
   e_.styles.StyleCreat();
+  // The writer starts typing Arabic in the program's body style, not the office's defaults.
+  skippingFailure([&] { word.arabicPara(writer::kBodyStyle); });
   waitShown = false;
   visible = false;
   notify();
@@ -204,7 +207,10 @@ void StartWindow::openRecentFile(int row) {
 
 void StartWindow::openWebPage() {
   e_.state.PendingUrl = kMushafFontsPageUrl;
-  e_.GoToStite();
+  // Where no browser opens it, the writer gets the address to open another way.
+  if (!e_.GoToStite())
+    e_.ShowMessageBox(u"تعذر فتح صفحة البرنامج",
+                      u"لم يفتح أي متصفح صفحة البرنامج.\r\nافتح هذا العنوان في متصفحك:\r\n" + kMushafFontsPageUrl + u"\r\n", 1, 0);
 }
 
 }  // namespace zeloran

@@ -15,6 +15,8 @@ namespace {
 constexpr std::array<int, 4> kPictureLefts = {570, 1680, 2805, 3915};
 constexpr int kPictureTop = 120, kPictureWidth = 975, kPictureHeight = 1425;
 constexpr std::array<const char16_t*, 4> kCaptions = {u"A4", u"13×19.5 سم", u"9×14 سم", u"6×9.7 سم"};
+constexpr std::array<const char16_t*, 4> kTips = {u"مستند جديد بصفحة A4", u"كتاب جديد بصفحة 13×19.5 سم",
+                                                  u"كتاب جديد بصفحة 9×14 سم", u"كتاب جديد بصفحة 6×9.7 سم"};
 
 }  // namespace
 
@@ -26,12 +28,12 @@ BookTempWindow::BookTempWindow(StartWindow& model) : m_(model) {
   for (int i = 0; i < 4; ++i) {
     auto* picture = new Hotspot(this, QStringLiteral("ImTemp%1").arg(i));
     picture->setGeometry(pxRect(kPictureLefts[i], kPictureTop, kPictureWidth, kPictureHeight));
-    picture->setToolTip(QString::fromUtf16(kCaptions[i]));
+    picture->setToolTip(QString::fromUtf16(kTips[i]));
     connect(picture, &Hotspot::clicked, this, [this, i] { m_.makeTemplateDocument(i); });
   }
   auto* close = new Hotspot(this, QStringLiteral("ImTemp4"));
   close->setGeometry(pxRect(45, 60, 480, 1530));
-  close->setToolTip(QStringLiteral("إغلاق"));
+  close->setToolTip(QStringLiteral("إغلاق القوالب والعودة إلى نافذة البدء"));
   connect(close, &Hotspot::clicked, this, [this] { m_.closeChooser(); });
   auto* wait = new QLabel(QStringLiteral("جارٍ إنشاء المستند من القالب..."), this);
   wait->setObjectName(QStringLiteral("Picture2"));
@@ -40,7 +42,6 @@ BookTempWindow::BookTempWindow(StartWindow& model) : m_(model) {
   wait->setStyleSheet(QStringLiteral("background:#1d4450;color:#fbf7ee;"));
   wait->setGeometry(pxRect(15, 60, 6090, 1530));
   wait_ = wait;
-  centreOnScreen(*this);
   refresh();
 }
 

@@ -28,6 +28,7 @@ class RecentFilesWindow : public QWidget {
   Hotspot* spot(const QString& name) const;
   QWidget* hoverFrame() const { return hover_; }
   BookTempWindow* chooser() const;
+  static QString caption(int picture);  // the words under picture Image1(picture)
   WaitWindow* waitWindow() const;
 
  protected:
@@ -41,7 +42,7 @@ class RecentFilesWindow : public QWidget {
   std::vector<Hotspot*> rows_;  // ReFile
   QPointer<BookTempWindow> chooser_;
   QPointer<WaitWindow> wait_;
-  bool placed_ = false;
+  int placedHeight_ = -1;  // the height it was last centred at
 };
 
 }  // namespace zeloran

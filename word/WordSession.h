@@ -110,6 +110,10 @@ class WordSession {
   virtual void typeText(const Text& text) = 0;                // replaces a non-empty selection
   virtual void typeBackspace() = 0;
   virtual void rtlPara() = 0;
+  // The paragraph at the insertion point is Arabic text (Arabic, Saudi Arabia: 1025, the
+  // language of Word's Arabic keyboard) in the character style: what the writer types there
+  // takes both. Selection.LanguageID and Selection.Style in Word.
+  virtual void arabicPara(const Text& characterStyle) { notAvailable(); }
   virtual Text selectionText() = 0;
   virtual void homeKey(MoveUnit unit, bool extend) = 0;
   virtual void endKey(MoveUnit unit, bool extend) = 0;

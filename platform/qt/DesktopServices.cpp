@@ -14,9 +14,9 @@ bool QtUrlOpener::isWebAddress(const Text& url) {
          !u.host().isEmpty();
 }
 
-void QtUrlOpener::open(const Text& url) {
-  if (!isWebAddress(url)) return;
-  QDesktopServices::openUrl(QUrl(toQString(url), QUrl::StrictMode));  // the result is ignored
+bool QtUrlOpener::open(const Text& url) {
+  if (!isWebAddress(url)) return false;
+  return QDesktopServices::openUrl(QUrl(toQString(url), QUrl::StrictMode));
 }
 
 void QtPlainMessageBox::show(const Text& text, const Text& caption) {

@@ -10,7 +10,7 @@ namespace zeloran {
 // address that is not a web page is never handed to the desktop to run.
 class QtUrlOpener : public UrlOpener {
  public:
-  void open(const Text& url) override;
+  bool open(const Text& url) override;
   static bool isWebAddress(const Text& url);
 };
 

@@ -24,9 +24,10 @@ void WinTopmost::makeTopmost(WindowName window) {
   SetWindowPos(static_cast<HWND>(it->second), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void WinUrlOpener::open(const Text& url) {
-  // The result is ignored: a machine without a browser shows its own message.
-  ShellExecuteW(nullptr, L"open", wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool WinUrlOpener::open(const Text& url) {
+  // Above 32 is success; a machine without a browser for the address gives an error code.
+  const auto result = ShellExecuteW(nullptr, L"open", wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 void WinPlainMessageBox::show(const Text& text, const Text& caption) {

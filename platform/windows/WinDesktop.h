@@ -26,7 +26,7 @@ class WinTopmost : public Topmost {
 
 class WinUrlOpener : public UrlOpener {
  public:
-  void open(const Text& url) override;
+  bool open(const Text& url) override;
 };
 
 // MessageBoxW with an OK button, right-to-left reading for the Arabic texts.

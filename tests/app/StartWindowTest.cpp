@@ -181,11 +181,24 @@ TEST(StartWindowTest, ARecentFileOpensOrIsToldMissingAndTheWindowComesBack) {
   EXPECT_FALSE(t.start.waitShown);
 }
 
-TEST(StartWindowTest, TheWebButtonOpensTheFontsPage) {
-  StartCase t;
-  t.start.openWebPage();
-  ASSERT_EQ(t.urls.opened.size(), 1u);
-  EXPECT_EQ(t.urls.opened[0], kMushafFontsPageUrl);
+TEST(StartWindowTest, TheWebButtonOpensTheFontsPageOrSaysWhereToFindIt) {
+  for (bool browser : {true, false}) {
+    SCOPED_TRACE(browser ? "a browser opens the page" : "no browser opens the page");
+    StartCase t;
+    t.urls.opens = browser;
+    t.start.openWebPage();
+    ASSERT_EQ(t.urls.opened.size(), 1u);
+    EXPECT_EQ(t.urls.opened[0], kMushafFontsPageUrl);
+    if (browser) {
+      EXPECT_TRUE(t.messageBox.shown.empty());
+      continue;
+    }
+    // The writer is told, with the address to open another way; the start window stays.
+    ASSERT_EQ(t.messageBox.shown.size(), 1u);
+    EXPECT_NE(t.lastMessage().find(kMushafFontsPageUrl), Text::npos);
+    EXPECT_TRUE(t.start.visible);
+    EXPECT_TRUE(t.start.enabled);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "desktop/DesktopHarness.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -37,6 +39,8 @@ int freeDisplay() {
 
 void end(pid_t& pid) {
   if (pid > 0) office::endProcess(pid);
+  // Another's child (the office the program started) cannot be waited for: watched instead.
+  if (pid > 0 && !waitFor([&] { return kill(pid, 0) != 0; }, 10s)) kill(pid, SIGKILL);
   pid = 0;
 }
 
@@ -166,20 +170,50 @@ bool DesktopHarness::programRunning() { return program_ > 0 && office::processAl
 
 void DesktopHarness::endProgram() { end(program_); }
 
-void DesktopHarness::endOffice() {
+void DesktopHarness::endOffice(bool keepProfile) {
   writer_.reset();
   otherClient_.reset();
   end(office_);
+  if (keepProfile) return;
   std::error_code ec;
   if (!profile_.empty()) fs::remove_all(profile_, ec);
   profile_.clear();
 }
 
-bool DesktopHarness::startProgram() {
+bool DesktopHarness::adoptProgramsOffice(std::chrono::milliseconds limit) {
+  // soffice.bin with this harness's profile on its command line, started by the program.
+  const std::string argument = "-env:UserInstallation=file://" + profile_;
+  auto find = [&]() -> pid_t {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
+      std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+      if (args.find("soffice.bin") != std::string::npos && args.find(argument + '\0') != std::string::npos)
+        return static_cast<pid_t>(std::stol(name));
+    }
+    return 0;
+  };
+  if (!waitFor([&] { return (office_ = find()) > 0; }, limit)) return false;
+  writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
+  return waitFor(
+      [&] {
+        try {
+          writer_->requireActiveDocument();
+          return true;
+        } catch (const WordError&) {
+          return false;
+        }
+      },
+      limit);
+}
+
+bool DesktopHarness::startProgram(const std::string& firstWindow) {
   program_ = office::spawn({ZELORAN_DESKTOP_PATH, "--settings-dir", settings_, "--office-pipe", pipe_});
   // The toolbar on screen (not only the start window, which shows first): the start-up order
   // has run and the loop is live.
-  return !waitForWindow("TopBar", 15s).empty();
+  return !waitForWindow(firstWindow, 15s).empty();
 }
 
 DesktopProcess::~DesktopProcess() {

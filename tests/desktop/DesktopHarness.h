@@ -42,13 +42,20 @@ class DesktopHarness {
   // A visible Writer with a new document on the pipe; true once the test's session reaches it
   // and the office runs on the interface asked for.
   bool startOffice();
-  void endOffice();
+  // Ends the office; its profile stays when asked (for a later office or the program to read).
+  void endOffice(bool keepProfile = false);
+  // The office's user installation folder (empty before the first office).
+  const std::string& profile() const { return profile_; }
+  // Takes up the office that the program started on the harness's pipe with its profile, once
+  // it shows a document: the test's session reaches it, and the harness ends it.
+  bool adoptProgramsOffice(std::chrono::milliseconds limit = std::chrono::seconds(60));
   pid_t officePid() const { return office_; }
   // The office's interface: ZELORAN_TEST_VCLPLUGIN, GTK 3 ("gtk3") when it is not set.
   static std::string vclPlugin();
   // Another client of the office gets an answer within `limit`.
   bool officeAnswers(std::chrono::milliseconds limit = std::chrono::seconds(1));
-  bool startProgram();
+  // Starts the program; true once its first window (the toolbar unless named) is on screen.
+  bool startProgram(const std::string& firstWindow = "TopBar");
   bool programRunning();
   void endProgram();
   // Another program's window on the display, once it is visible.

@@ -6,6 +6,7 @@
 #include "app/StartWindow.h"
 #include "office/OfficeTestSupport.h"
 #include "settings/Styles.h"
+#include "word/writer/WriterSession.h"
 
 namespace zeloran::testing {
 namespace {
@@ -46,6 +47,16 @@ TEST(StartWindowOfficeTest, ANewDocument) {
   ZELORAN_REQUIRE_OFFICE(writer);
   StartOnWriter t(*writer);
   t.start.newDocument();
+  // What the writer types first is right-to-left Arabic in the program's body style.
+  const WriterSession::ParagraphLook look = writer->paragraphLook();
+  EXPECT_TRUE(look.rightToLeft);
+  EXPECT_EQ(look.complexLocale, "ar-SA");
+  EXPECT_EQ(look.locale, "ar-SA");
+  // Writer keeps no character style on an empty paragraph: the paragraph has the body
+  // style's Arabic font and size.
+  const WriterSession::FontLook body = writer->characterStyleLook(documentStyleName(8));
+  EXPECT_FALSE(body.complexFont.empty());
+  EXPECT_EQ(look.font, body) << toUtf8(look.font.complexFont) << " " << look.font.complexHeight;
   t.expectWorkStarted();
   EXPECT_TRUE(writer->documentFile().empty());
 }

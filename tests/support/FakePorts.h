@@ -49,7 +49,11 @@ class RecordingPlainBox : public PlainMessageBox {
 class RecordingUrlOpener : public UrlOpener {
  public:
   std::vector<Text> opened;
-  void open(const Text& url) override { opened.push_back(url); }
+  bool opens = true;  // false: as where no browser is installed
+  bool open(const Text& url) override {
+    opened.push_back(url);
+    return opens;
+  }
 };
 
 // A machine with exactly these font families.

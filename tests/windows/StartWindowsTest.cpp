@@ -4,6 +4,10 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScreen>
+#include <QSet>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -132,6 +136,72 @@ TEST(StartWindowsTest, TheCloseIconEndsTheProgram) {
   t.window.onQuit = [&] { ++quits; };
   click(t.window.spot(QStringLiteral("Image3")));
   EXPECT_EQ(quits, 1);
+}
+
+TEST(StartWindowsTest, EveryPictureAndButtonSaysWhatItDoes) {
+  StartWindows t;
+  t.model.offerWays();
+  click(t.window.spot(QStringLiteral("Image1_1")));
+  ASSERT_NE(t.window.chooser(), nullptr);
+  for (QWidget* window : std::initializer_list<QWidget*>{&t.window, t.window.chooser()})
+    for (Hotspot* spot : window->findChildren<Hotspot*>()) {
+      if (spot->objectName() == QStringLiteral("PicStartUp")) continue;  // a picture, not a button
+      EXPECT_FALSE(spot->toolTip().isEmpty()) << spot->objectName().toStdString();
+    }
+  // Four captions, each its own, written in the picture below its drawing.
+  QSet<QString> captions;
+  for (int i = 0; i < 4; ++i) captions.insert(RecentFilesWindow::caption(i));
+  EXPECT_EQ(captions.size(), 4);
+  EXPECT_FALSE(captions.contains(QString()));
+  // Each on one line at a readable size: a wrapped caption is cut off at the picture's foot.
+  for (const QString& caption : captions)
+    EXPECT_LE(QFontMetrics(uiFont(8)).horizontalAdvance(caption), px(705 - 2 * 25)) << caption.toStdString();
+  const QImage drawn = t.window.grab().toImage();
+  for (int i = 0; i < 4; ++i) {
+    const QRect caption = t.window.spot(QStringLiteral("Image1_%1").arg(i))->geometry().adjusted(0, px(720), 0, -px(25));
+    int ink = 0;
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+      for (int x = caption.left(); x <= caption.right(); ++x)
+        if (qGray(drawn.pixel(x, y)) < 128) ++ink;
+    EXPECT_GT(ink, 10) << "no caption drawn under picture " << i;
+  }
+}
+
+TEST(StartWindowsTest, ALongFileNameLosesItsMiddleNotItsEndsAndItsPathIsTheTooltip) {
+  StartWindows t;
+  t.model.offerWays();
+  testing::TempFolder folder;
+  const Text name = u"بداية الاسم " + Text(60, u'ن') + u" نهاية الاسم.odt";
+  const auto file = folder.path() / std::filesystem::path(name);
+  t.doc.setRecentFiles({{file, name}});
+  click(t.window.spot(QStringLiteral("Image1_2")));
+  Hotspot* row = t.window.spot(QStringLiteral("ReFile0"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->text().startsWith(QStringLiteral("بداية الاسم")));
+  EXPECT_TRUE(row->text().endsWith(QStringLiteral("نهاية الاسم")));
+  EXPECT_TRUE(row->text().contains(QChar(0x2026)));
+  EXPECT_LE(row->fontMetrics().horizontalAdvance(row->text()), row->contentsRect().width());
+  EXPECT_EQ(row->toolTip(), QString::fromStdString(file.string()));
+}
+
+TEST(StartWindowsTest, TheStartWindowAndTheChooserAreCentredOnTheScreen) {
+  StartWindows t;
+  t.model.offerWays();
+  const QRect free = t.window.screen()->availableGeometry();
+  auto centred = [&](const QWidget& w) {
+    return std::abs(w.geometry().center().x() - free.center().x()) <= 1 &&
+           std::abs(w.geometry().center().y() - free.center().y()) <= 1;
+  };
+  EXPECT_TRUE(centred(t.window)) << t.window.geometry().x() << "," << t.window.geometry().y();
+  // Taller with its list, it is centred again rather than running down the screen.
+  testing::TempFolder folder;
+  t.doc.setRecentFiles({{folder.path() / "a.odt", u"a.odt"}});
+  click(t.window.spot(QStringLiteral("Image1_2")));
+  EXPECT_EQ(t.window.height(), px(4380));
+  EXPECT_TRUE(centred(t.window)) << t.window.geometry().x() << "," << t.window.geometry().y();
+  click(t.window.spot(QStringLiteral("Image1_1")));
+  ASSERT_NE(t.window.chooser(), nullptr);
+  EXPECT_TRUE(centred(*t.window.chooser()));
 }
 
 // A book of two pages of the first verse, written directly.

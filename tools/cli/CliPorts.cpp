@@ -41,7 +41,10 @@ void PrintedPlainBox::show(const Text& text, const Text& caption) {
   shown.push_back(text);
 }
 
-void PrintedUrlOpener::open(const Text& url) { out_ << "open: " << printable(url) << std::endl; }
+bool PrintedUrlOpener::open(const Text& url) {
+  out_ << "open: " << printable(url) << std::endl;
+  return true;
+}
 
 // Rows exactly as the search made them: the verse text as stored.
 void PrintedWindows::showResults() { results = engine_.main.LSorah; }

@@ -64,7 +64,7 @@ class PrintedPlainBox : public PlainMessageBox {
 class PrintedUrlOpener : public UrlOpener {
  public:
   explicit PrintedUrlOpener(std::ostream& out) : out_(out) {}
-  void open(const Text& url) override;
+  bool open(const Text& url) override;
 
  private:
   std::ostream& out_;

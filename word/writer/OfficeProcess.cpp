@@ -80,6 +80,14 @@ namespace {
 
 // The office's default profile lives in its home: an office started with another HOME (by a
 // tool or a test) keeps another profile, and asking it to listen would reach the wrong one.
+// The profile named in the environment, if any: a private one that is this writer's all the same.
+std::string namedProfile() {
+  const char* named = std::getenv("ZELORAN_OFFICE_PROFILE");
+  return named && *named ? fs::absolute(named).lexically_normal().string() : std::string();
+}
+
+std::string installationArgument(const std::string& folder) { return "-env:UserInstallation=file://" + folder; }
+
 bool sameHome(const fs::path& process) {
   const char* home = std::getenv("HOME");
   if (!home) return true;
@@ -105,7 +113,11 @@ std::optional<pid_t> writersRunningOffice() {
     if (command != "soffice.bin") continue;
     std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
     std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
-    if (args.find("-env:UserInstallation") != std::string::npos) continue;  // a private profile
+    // Another profile than the writer's is another's office (a test's, a tool's).
+    const std::string named = namedProfile();
+    if (named.empty() ? args.find("-env:UserInstallation") != std::string::npos
+                      : args.find(installationArgument(named) + '\0') == std::string::npos)
+      continue;
     if (!sameHome(entry.path())) continue;  // another home's profile: not this writer's office
     return static_cast<pid_t>(std::stol(name));
   }
@@ -120,9 +132,20 @@ bool askRunningOfficeToAccept(const std::string& pipeName) {
   return false;
 }
 
+std::string userInstallation() {
+  if (std::string named = namedProfile(); !named.empty()) return named;
+  // The office's default: $XDG_CONFIG_HOME/libreoffice/4, ~/.config when it is not set.
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  const fs::path base = config && *config ? fs::path(config) : fs::path(home ? home : "") / ".config";
+  return (base / "libreoffice" / "4").string();
+}
+
 pid_t startWriterOffice(const std::string& pipeName) {
-  return spawn({programDir() + "/soffice", "--writer", "--accept=" + acceptString(pipeName), "--norestore",
-                "--nologo"});
+  std::vector<std::string> argv = {programDir() + "/soffice", "--writer", "--accept=" + acceptString(pipeName),
+                                   "--norestore", "--nologo"};
+  if (std::string named = namedProfile(); !named.empty()) argv.push_back(installationArgument(named));
+  return spawn(argv);
 }
 
 pid_t startPrivateOffice(const std::string& pipeName, const std::string& profileDir) {

@@ -39,6 +39,10 @@ std::optional<pid_t> writersRunningOffice();
 // instance, opens no window, and returns at once). True when the request went through.
 bool askRunningOfficeToAccept(const std::string& pipeName);
 
+// The office's user installation (the folder -env:UserInstallation names): the one the
+// environment's ZELORAN_OFFICE_PROFILE names, else the user's default profile.
+std::string userInstallation();
+
 // Starts the writer's office with a new Writer document, listening on the pipe.
 pid_t startWriterOffice(const std::string& pipeName);
 

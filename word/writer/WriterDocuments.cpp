@@ -20,6 +20,9 @@
 #include <com/sun/star/util/XModifiable.hpp>
 #include <osl/file.hxx>
 
+#include "word/OfficeHistory.h"
+#include "word/writer/OfficeProcess.h"
+
 namespace zeloran {
 namespace {
 
@@ -74,13 +77,22 @@ void WriterSession::newDocumentFromTemplate(const std::filesystem::path& file) {
 
 void WriterSession::openDocument(const std::filesystem::path& file) { load(*impl_, file, false); }
 
+// With no office to ask, the list its profile keeps on disk: read at once, where starting an
+// office only to ask it takes seconds (and may start it on another profile than the writer's).
 std::vector<RecentFile> WriterSession::recentFiles() {
+  try {
+    return liveRecentFiles();
+  } catch (const WordError& error) {
+    if (error.number() != kWordGone) throw;
+    return officeRecentFiles(office::userInstallation());
+  }
+}
+
+std::vector<RecentFile> WriterSession::liveRecentFiles() {
   Impl& s = *impl_;
   std::vector<RecentFile> files;
   try {
-    Reference<XComponentContext> context = s.office.context();
-    if (!context.is()) s.office.desktop();  // connects, or fails with 462
-    context = s.office.context();
+    Reference<XComponentContext> context = s.office.context();  // connects, or fails with 462
     Reference<lang::XMultiServiceFactory> provider(
         context->getServiceManager()->createInstanceWithContext(ascii("com.sun.star.configuration.ConfigurationProvider"),
                                                                 context),

@@ -1,6 +1,8 @@
 // Editing at the insertion point: typing, Backspace, the moves, the selection's text and
 // paragraph direction and alignment, as Word's Selection object does them.
 #include <com/sun/star/beans/XPropertyState.hpp>
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
@@ -11,6 +13,7 @@
 #include <com/sun/star/text/XWordCursor.hpp>
 
 #include "word/writer/WriterImpl.h"
+#include "word/writer/WriterStyleFont.h"
 
 namespace zeloran {
 
@@ -21,6 +24,15 @@ constexpr char16_t kMarkCharacter = u'\x02';
 
 Reference<text::XParagraphCursor> paragraphs(const Reference<text::XTextCursor>& c) {
   return Reference<text::XParagraphCursor>(c, UNO_QUERY_THROW);
+}
+
+// The paragraph that holds the cursor's start.
+Reference<beans::XPropertySet> paragraphAt(const Reference<text::XTextCursor>& c) {
+  Reference<text::XTextCursor> start = c->getText()->createTextCursorByRange(c->getStart());
+  Reference<container::XEnumeration> all =
+      Reference<container::XEnumerationAccess>(start, UNO_QUERY_THROW)->createEnumeration();
+  if (!all->hasMoreElements()) throw WordError(kWordOtherFailure, "no paragraph at the insertion point");
+  return Reference<beans::XPropertySet>(all->nextElement(), UNO_QUERY_THROW);
 }
 
 void requireUnit(MoveUnit unit, std::initializer_list<MoveUnit> allowed) {
@@ -319,6 +331,61 @@ void WriterSession::moveDown(MoveUnit unit, int count) {
 void WriterSession::rtlPara() {
   impl_->run([&] {
     props(impl_->cursor)->setPropertyValue(ascii("WritingMode"), Any(sal_Int16(text::WritingMode2::RL_TB)));
+  });
+}
+
+// Set on the paragraph itself rather than at a collapsed cursor: the writer types into the
+// office's own view, not through this session, and the paragraph's attributes are what a
+// typed character takes. Writer keeps no character style on an empty paragraph, so the
+// paragraph takes the style's own font settings instead.
+void WriterSession::arabicPara(const Text& characterStyle) {
+  impl_->run([&] {
+    Impl& s = *impl_;
+    if (!s.styleExists(characterStyle)) throwStyleMissing(characterStyle);
+    const Any arabic(lang::Locale(ascii("ar"), ascii("SA"), OUString()));
+    Reference<beans::XPropertySet> paragraph = paragraphAt(s.cursor);
+    paragraph->setPropertyValue(ascii("CharLocaleComplex"), arabic);
+    paragraph->setPropertyValue(ascii("CharLocale"), arabic);
+    Reference<beans::XPropertySet> style(s.charStyles->getByName(ou(characterStyle)), UNO_QUERY_THROW);
+    for (const auto& [property, value] : writer::styleFont(style)) writer::setStyleFont(paragraph, property, value);
+  });
+}
+
+namespace {
+WriterSession::FontLook fontLook(const Reference<beans::XPropertySet>& character) {
+  WriterSession::FontLook look;
+  OUString font;
+  character->getPropertyValue(ascii("CharFontNameComplex")) >>= font;
+  look.complexFont = toText(font);
+  float height = 0;
+  character->getPropertyValue(ascii("CharHeightComplex")) >>= height;
+  look.complexHeight = height;
+  return look;
+}
+}  // namespace
+
+WriterSession::ParagraphLook WriterSession::paragraphLook() {
+  return impl_->run([&] {
+    Reference<beans::XPropertySet> paragraph = paragraphAt(impl_->cursor);
+    ParagraphLook look;
+    sal_Int16 mode = 0;
+    paragraph->getPropertyValue(ascii("WritingMode")) >>= mode;
+    look.rightToLeft = mode == text::WritingMode2::RL_TB;
+    auto tag = [&](const char* name) {
+      lang::Locale locale;
+      paragraph->getPropertyValue(OUString::createFromAscii(name)) >>= locale;
+      return utf8(locale.Country.isEmpty() ? locale.Language : locale.Language + "-" + locale.Country);
+    };
+    look.complexLocale = tag("CharLocaleComplex");
+    look.locale = tag("CharLocale");
+    look.font = fontLook(paragraph);
+    return look;
+  });
+}
+
+WriterSession::FontLook WriterSession::characterStyleLook(const Text& name) {
+  return impl_->run([&] {
+    return fontLook(Reference<beans::XPropertySet>(impl_->charStyles->getByName(ou(name)), UNO_QUERY_THROW));
   });
 }
 

@@ -46,6 +46,7 @@ class WriterSession : public WordSession {
   void typeText(const Text& text) override;
   void typeBackspace() override;
   void rtlPara() override;
+  void arabicPara(const Text& characterStyle) override;
   Text selectionText() override;
   void homeKey(MoveUnit unit, bool extend) override;
   void endKey(MoveUnit unit, bool extend) override;
@@ -74,6 +75,7 @@ class WriterSession : public WordSession {
   void newDocument() override;          // a new Writer document, the one written into
   void newDocumentFromTemplate(const std::filesystem::path& file) override;
   void openDocument(const std::filesystem::path& file) override;
+  // The running office's list; with none on the pipe, the one its profile keeps on disk.
   std::vector<RecentFile> recentFiles() override;
   void showApplication() override;
 
@@ -86,6 +88,20 @@ class WriterSession : public WordSession {
   void undo();                         // one entry of the office's undo list
   // Saves through Writer's own filters: "MS Word 2007 XML", "writer_pdf_Export", "writer8".
   void saveAs(const std::filesystem::path& file, const std::string& filter);
+  // The paragraph at the insertion point as the writer's typing takes it, and a character
+  // style's Arabic font.
+  struct FontLook {
+    Text complexFont;
+    double complexHeight = 0;
+    bool operator==(const FontLook&) const = default;
+  };
+  struct ParagraphLook {
+    bool rightToLeft = false;
+    std::string complexLocale, locale;  // "ar-SA"
+    FontLook font;
+  };
+  ParagraphLook paragraphLook();
+  FontLook characterStyleLook(const Text& name);
   // The document in the in-memory document's JSON form (see WriterJson.cpp for how the
   // note numbers are shown).
   std::string toJson();
@@ -93,6 +109,7 @@ class WriterSession : public WordSession {
   struct Impl;  // the back end's state, shared by its source files
 
  private:
+  std::vector<RecentFile> liveRecentFiles();
   std::unique_ptr<Impl> impl_;
 };
 
