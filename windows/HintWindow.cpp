@@ -42,7 +42,10 @@ HintWindow::HintWindow(Engine& engine) : e_(engine), model_(engine) {
   auto* whole = new Hotspot(title, QStringLiteral("Image1"));
   whole->setGeometry(pxRect(kWidth - 450, 35, 330, 330));
   whole->setPicture(QStringLiteral("write-verse"));
-  for (Hotspot* h : {selected, whole}) h->setToolTip(toQString(kPreviewTooltip));
+  // The common caption, then what this picture in particular writes.
+  whole->setToolTip(toQString(kPreviewTooltip) + QStringLiteral("\nكتابة الآية كاملة في المستند"));
+  selected->setToolTip(toQString(kPreviewTooltip) +
+                       QStringLiteral("\nكتابة الكلمات المحددة بالفأرة من الآية فقط"));
   connect(whole, &Hotspot::clicked, this, &HintWindow::writeWholeVerse);
   connect(selected, &Hotspot::clicked, this, [this] {
     const QTextCursor c = text_->textCursor();

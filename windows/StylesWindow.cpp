@@ -44,6 +44,10 @@ constexpr unsigned kRed = 0x000000FF, kWhite = 0x00FFFFFF;
 constexpr double kPreviewMaxPoints = 13;
 
 const char16_t* const kReferenceModes[4] = {u"بدون", u"في النص", u"حاشية سفلية", u"تعليق ختامي"};
+// What each reference mode does, in the writer's words.
+const char16_t* const kReferenceTips[4] = {u"لا يكتب توثيق بعد الآية", u"يكتب التوثيق في السطر بعد الآية",
+                                           u"يكتب التوثيق في حاشية سفلية أسفل الصفحة",
+                                           u"يكتب التوثيق في تعليق ختامي آخر المستند"};
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& twipsRect, double points = 10) {
   auto* l = new QLabel(text, parent);
@@ -106,6 +110,7 @@ void StylesWindow::buildHeader() {
   check8_ = new QCheckBox(QStringLiteral("البحث بتجاهل صور الهمزة (أ إ آ = ا)"), this);
   check8_->setObjectName(QStringLiteral("Check8"));
   check8_->setGeometry(pxRect(300, 520, 5600, 330));
+  check8_->setToolTip(QStringLiteral("عند كتابة (امن) سيتم البحث عن (آمن - أمن - إمن ...)"));
   connect(check8_, &QCheckBox::clicked, this, [this](bool on) { e_.styles.setCheck8(on ? 1 : 0); });
   check9_ = new QCheckBox(QStringLiteral("البحث داخل الكلمات الأطول"), this);
   check9_->setObjectName(QStringLiteral("Check9"));
@@ -159,6 +164,7 @@ void StylesWindow::buildFooterOptions() {
       b->setObjectName(rowName(g.name, i));
       b->setFont(uiFont(9));
       b->setGeometry(pxRect(4700 - (i + 1) * 1175, 0, 1175, 360));
+      b->setToolTip(toQString(kReferenceTips[i]));
       auto select = g.select;
       connect(b, &QRadioButton::clicked, this, [this, select, i] { (e_.styles.*select)(i); });
       g.buttons->push_back(b);

@@ -256,8 +256,13 @@ TEST(HintWindowTest, ShowVerseBelowTheToolbarAndWriteTheSelectedWords) {
   EXPECT_TRUE(hint.textBox()->isReadOnly());
   EXPECT_EQ(hint.textBox()->document()->firstBlock().blockFormat().alignment(), Qt::AlignRight | Qt::AlignAbsolute);
   EXPECT_EQ(testing::background(hint), QColor(255, 255, 192));
-  EXPECT_EQ(hint.findChild<QWidget*>(QStringLiteral("Image1"))->toolTip(), QStringLiteral("كتابة الآية أو جزء  منها"));
-  EXPECT_EQ(hint.findChild<QWidget*>(QStringLiteral("Im_selected"))->toolTip(), QStringLiteral("كتابة الآية أو جزء  منها"));
+  // Both start with the common caption; each then says what it alone writes.
+  const QString wholeTip = hint.findChild<QWidget*>(QStringLiteral("Image1"))->toolTip();
+  const QString selectedTip = hint.findChild<QWidget*>(QStringLiteral("Im_selected"))->toolTip();
+  EXPECT_TRUE(wholeTip.startsWith(QStringLiteral("كتابة الآية أو جزء  منها"))) << wholeTip.toStdString();
+  EXPECT_TRUE(selectedTip.startsWith(QStringLiteral("كتابة الآية أو جزء  منها"))) << selectedTip.toStdString();
+  EXPECT_TRUE(wholeTip.contains(QStringLiteral("كاملة"))) << wholeTip.toStdString();
+  EXPECT_TRUE(selectedTip.contains(QStringLiteral("المحددة"))) << selectedTip.toStdString();
   EXPECT_EQ(hint.x(), bar.x());
   EXPECT_EQ(hint.y(), bar.y() + bar.height() + px(50));
   EXPECT_EQ(hint.width(), bar.width());
