@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
@@ -131,6 +132,30 @@ TEST(ArtworkRasterTest, ThePicturesOfEverySvgMatchTheSvgDrawnAtTheSameSize) {
   EXPECT_GT(meanDifference(rasterArtwork(out.filePath(QStringLiteral("close")), small),
                            drawnSvg(art.filePath(QStringLiteral("settings.svg")), small)),
             20.0);
+}
+
+// The Windows program's icon: one image per size Windows shows, each the program's SVG.
+TEST(ArtworkRasterTest, TheProgramIconHoldsTheSvgAtEverySizeWindowsShows) {
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const QString svg = QStringLiteral(ZELORAN_SOURCE_DIR "/package/zeloran.svg");
+  const QString ico = out.filePath(QStringLiteral("zeloran.ico"));
+  QProcess tool;
+  tool.start(QStringLiteral(ZELORAN_ARTWORK_TOOL_PATH), {QStringLiteral("--icon"), ico, svg});
+  ASSERT_TRUE(tool.waitForFinished(60000));
+  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  QImageReader reader(ico, "ico");
+  ASSERT_EQ(reader.imageCount(), 6);
+  QList<int> sides;
+  for (int i = 0; i < reader.imageCount(); ++i) {
+    ASSERT_TRUE(reader.jumpToImage(i));
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << i;
+    ASSERT_EQ(image.width(), image.height());
+    sides.append(image.width());
+    EXPECT_LT(meanDifference(image, drawnSvg(svg, image.size())), 1.0) << image.width();
+  }
+  EXPECT_EQ(sides, QList<int>({16, 24, 32, 48, 64, 256}));
 }
 
 TEST(ArtworkRasterTest, AFolderWithoutPicturesGivesNone) {
