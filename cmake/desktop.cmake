@@ -46,5 +46,12 @@ else()
   target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_office_watch zeloran_linux_fonts zeloran_linux_session)
 endif()
 # WIN32: a GUI program on Windows (no console window); ignored elsewhere.
-add_executable(zeloran WIN32 ${CMAKE_SOURCE_DIR}/desktop/main.cpp)
+set(PROGRAM_ICON_RC)
+if(WIN32 AND EXISTS "${ZELORAN_PROGRAM_ICON}")
+  # The program's icon (made by zeloran-artwork --icon): Explorer, the Start menu and the
+  # taskbar show it, and Qt takes IDI_ICON1 as its windows' icon.
+  set(PROGRAM_ICON_RC ${CMAKE_BINARY_DIR}/zeloran-icon.rc)
+  file(WRITE ${PROGRAM_ICON_RC} "IDI_ICON1 ICON \"${ZELORAN_PROGRAM_ICON}\"\n")
+endif()
+add_executable(zeloran WIN32 ${CMAKE_SOURCE_DIR}/desktop/main.cpp ${PROGRAM_ICON_RC})
 target_link_libraries(zeloran PRIVATE zeloran_desktop)
