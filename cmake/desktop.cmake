@@ -5,14 +5,29 @@ file(GLOB PLATFORM_QT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/qt/
 add_library(zeloran_platform_qt STATIC ${PLATFORM_QT_SOURCES})
 target_link_libraries(zeloran_platform_qt PUBLIC zeloran_engine Qt6::Widgets)
 file(GLOB WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/*.cpp ${CMAKE_SOURCE_DIR}/windows/*.h)
-add_library(zeloran_windows STATIC ${WINDOWS_SOURCES} ${CMAKE_SOURCE_DIR}/windows/artwork.qrc)
+if(TARGET Qt6::Svg)
+  set(ARTWORK_QRC ${CMAKE_SOURCE_DIR}/windows/artwork.qrc)
+else()
+  # A Qt without its SVG module (the Windows build's own): the art comes as pictures that
+  # zeloran-artwork drew on the Linux host (ZELORAN_ARTWORK_PICTURES, scripts/windows.sh).
+  if(NOT EXISTS "${ZELORAN_ARTWORK_PICTURES}/artwork.qrc")
+    message(FATAL_ERROR "A Qt without Qt SVG needs ZELORAN_ARTWORK_PICTURES: a folder made by zeloran-artwork")
+  endif()
+  set(ARTWORK_QRC ${ZELORAN_ARTWORK_PICTURES}/artwork.qrc)
+endif()
+add_library(zeloran_windows STATIC ${WINDOWS_SOURCES} ${ARTWORK_QRC})
 set_target_properties(zeloran_windows PROPERTIES AUTOMOC ON AUTORCC ON)
 # The version: the toolbar shows it, the program prints it.
 target_compile_definitions(zeloran_windows PUBLIC
   ZELORAN_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
   ZELORAN_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   ZELORAN_VERSION_PATCH=${PROJECT_VERSION_PATCH})
-target_link_libraries(zeloran_windows PUBLIC zeloran_platform_qt Qt6::Widgets Qt6::Svg)
+target_link_libraries(zeloran_windows PUBLIC zeloran_platform_qt Qt6::Widgets)
+if(TARGET Qt6::Svg)
+  target_link_libraries(zeloran_windows PUBLIC Qt6::Svg)
+else()
+  target_compile_definitions(zeloran_windows PRIVATE ZELORAN_RASTER_ARTWORK)
+endif()
 
 # The start-up shared by both, and the platform's services: on Linux the writer's office over
 # UNO (its clipboard listener, fontconfig, the login's fonts); on Windows Word over COM and
@@ -32,5 +47,12 @@ else()
   target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_office_watch zeloran_linux_fonts zeloran_linux_session)
 endif()
 # WIN32: a GUI program on Windows (no console window); ignored elsewhere.
-add_executable(zeloran WIN32 ${CMAKE_SOURCE_DIR}/desktop/main.cpp)
+set(PROGRAM_ICON_RC)
+if(WIN32 AND EXISTS "${ZELORAN_PROGRAM_ICON}")
+  # The program's icon (made by zeloran-artwork --icon): Explorer, the Start menu and the
+  # taskbar show it, and Qt takes IDI_ICON1 as its windows' icon.
+  set(PROGRAM_ICON_RC ${CMAKE_BINARY_DIR}/zeloran-icon.rc)
+  file(WRITE ${PROGRAM_ICON_RC} "IDI_ICON1 ICON \"${ZELORAN_PROGRAM_ICON}\"\n")
+endif()
+add_executable(zeloran WIN32 ${CMAKE_SOURCE_DIR}/desktop/main.cpp ${PROGRAM_ICON_RC})
 target_link_libraries(zeloran PRIVATE zeloran_desktop)

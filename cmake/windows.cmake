@@ -26,7 +26,7 @@ endif()
 
 # The Qt desktop program zeloran.exe, when a Qt 6 for Windows is found (CMAKE_PREFIX_PATH,
 # README): the same windows and start-up as on Linux, over Word and the Windows services.
-find_package(Qt6 QUIET COMPONENTS Widgets Svg)
+find_package(Qt6 QUIET COMPONENTS Widgets OPTIONAL_COMPONENTS Svg)
 if(Qt6_FOUND AND TARGET zeloran_word_com)
   include(${CMAKE_SOURCE_DIR}/cmake/desktop.cmake)
 else()

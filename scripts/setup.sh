@@ -29,8 +29,9 @@ test_packages=(
   # the sanitizer build and the fuzz targets: clang with libFuzzer, its symbolizer, an XML parser
   clang-14 libclang-rt-14-dev llvm-14 libexpat1-dev
   # the Windows build checked here (scripts/windows.sh): the cross compiler, zlib for it, wine to
-  # run its tests, the sources of SQLite and libzip (apt-get source) and Google Test
-  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 dpkg-dev googletest
+  # run its tests, the sources of SQLite, libzip and Qt (apt-get source), Google Test, NSIS for
+  # the installer
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 dpkg-dev googletest nsis
   # the Debian package and its check (scripts/package.sh)
   lintian appstream desktop-file-utils
 )

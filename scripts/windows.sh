@@ -15,32 +15,8 @@ mkdir -p "$deps"
 "$here/scripts/setup.sh" test
 
 # SQLite and libzip from Debian's own sources, fetched once into the build folder (no MinGW
-# builds of them are packaged). A private apt state: the machine's sources stay untouched.
-fetch_sources() {
-  local apt="$deps/apt"
-  [ -f "$apt/.fetched" ] && return
-  mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/src"
-  cat >"$apt/parts/debian-src.sources" <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-  local opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/parts"
-              -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Debug::NoLocking=1
-              -o APT::Sandbox::User=root)
-  echo "windows: fetching the sources of sqlite3 and libzip" >&2
-  apt-get "${opts[@]}" update -qq >&2
-  (cd "$apt/src" && apt-get "${opts[@]}" source -qq sqlite3 libzip >&2)
-  touch "$apt/.fetched"
-}
+# builds of them are packaged).
+fetch_sources() { "$here/scripts/debian-source.sh" "$deps/apt" sqlite3 libzip; }
 
 build_sqlite() {
   [ -f "$deps/sqlite/sqlite3.c" ] && return
@@ -82,12 +58,25 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$(dirname "$here")"
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-# ZELORAN_QT_WINDOWS: a Qt 6 for Windows (its MinGW 64-bit kit, README) builds the desktop
-# program too; its moc and rcc are this machine's, of the same Qt version.
+# The desktop program zeloran.exe needs a Qt 6 for Windows: ZELORAN_QT_WINDOWS names one (a
+# MinGW 64-bit kit, README), or "build" has scripts/windows-qt.sh make the project's own
+# (once; cached outside the checkout). Its moc and rcc are this machine's, of the same version.
 qt_windows=()
-if [ -n "${ZELORAN_QT_WINDOWS:-}" ]; then
-  qt_windows=(-DCMAKE_PREFIX_PATH="$ZELORAN_QT_WINDOWS" -DQT_HOST_PATH=/usr
+qt_prefix="${ZELORAN_QT_WINDOWS:-}"
+[ "$qt_prefix" = build ] && qt_prefix=$("$here/scripts/windows-qt.sh")
+if [ -n "$qt_prefix" ]; then
+  qt_windows=(-DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr
               -DQT_HOST_PATH_CMAKE_DIR="$(pkg-config --variable=libdir Qt6Core)/cmake")
+  # The program's icon, and for a Qt without Qt SVG (the project's own) the art as pictures:
+  # both drawn here with this machine's Qt SVG.
+  "$here/scripts/build.sh" zeloran-artwork >/dev/null
+  "$here/build/zeloran-artwork" --icon "$out/zeloran.ico" "$here/package/zeloran.svg"
+  qt_windows+=(-DZELORAN_PROGRAM_ICON="$out/zeloran.ico")
+  if [ ! -d "$qt_prefix/lib/cmake/Qt6Svg" ]; then
+    rm -rf "$out/artwork-pictures"
+    "$here/build/zeloran-artwork" "$out/artwork-pictures" "$here"/windows/artwork/*.svg >&2
+    qt_windows+=(-DZELORAN_ARTWORK_PICTURES="$out/artwork-pictures")
+  fi
 fi
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${qt_windows[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" \
@@ -108,6 +97,14 @@ if [ ! -f "$out/zeloran.exe" ]; then
   printf '%s\n' "$here"/desktop/{main,StartUp,FontSteps,WindowsServices}.cpp |
     xargs -P "$jobs" -I{} "${check[@]}" {}
   echo "windows: zeloran.exe not built (no Qt for Windows); desktop/ passed a syntax check against Qt's headers in $(($(date +%s) - built)) s" >&2
+fi
+
+# With the desktop program: its folder and its installer (scripts/windows-installer.sh).
+setup=""
+if [ -f "$out/zeloran.exe" ]; then
+  version=$(sed -n 's/^project(Zeloran VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+  setup=$("$here/scripts/windows-installer.sh" "$out" "$qt_prefix" "$version")
+  echo "windows: $(basename "$setup"), $(du -h "$setup" | cut -f1), of a program folder of $(du -sh "$out/Zeloran" | cut -f1)" >&2
 fi
 
 [ "${1:-}" = "--build-only" ] && exit 0
@@ -164,6 +161,11 @@ else
   failed+=("zeloran-cli.exe --word")
 fi
 wineserver -w
+# The installer as a writer runs it: a silent install, the program started, a silent uninstall.
+if [ -n "$setup" ]; then
+  "$here/scripts/windows-install-check.sh" "$setup" "$out/screenshots" || failed+=("the installer under wine")
+  wineserver -w
+fi
 echo "windows: built and tested in $(($(date +%s) - started)) s" >&2
 if ((${#failed[@]})); then
   echo "windows: FAILED: ${failed[*]}" >&2

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <array>
 
 #include "app/StartWindow.h"
@@ -54,7 +53,7 @@ void BookTempWindow::refresh() {
 
 void BookTempWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QSvgRenderer(artworkFile(QStringLiteral("book-templates"))).render(&painter, QRectF(rect()));
+  drawArtwork(painter, QStringLiteral("book-templates"), QRectF(rect()));
   painter.setPen(QColor(0xfb, 0xf7, 0xee));
   painter.setFont(uiFont(14));
   painter.drawText(pxRect(4950, 120, 1200, 1425), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("اختر قالب الكتاب"));

@@ -4,8 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <cmath>
+#ifdef ZELORAN_RASTER_ARTWORK
+#include "windows/ArtworkRaster.h"
+#else
+#include <QSvgRenderer>
+#endif
 
 // The artwork is compiled into the windows library; a static library needs it registered.
 static void registerArtwork() { Q_INIT_RESOURCE(artwork); }
@@ -36,14 +40,30 @@ QString artworkFile(const QString& name) {
   return QStringLiteral(":/artwork/%1.svg").arg(name);
 }
 
+#ifdef ZELORAN_RASTER_ARTWORK
+// A Qt without its SVG module: the art comes as pictures made on the build host
+// (":/artwork/<name>/<width>x<height>.png"), the picture for the device's pixels.
+void drawArtwork(QPainter& painter, const QString& name, const QRectF& target) {
+  static const bool registered = (registerArtwork(), true);
+  (void)registered;
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  QImage image = rasterArtwork(QStringLiteral(":/artwork/") + name, (target.size() * ratio).toSize());
+  if (image.isNull()) return;
+  image.setDevicePixelRatio(ratio);
+  painter.drawImage(target, image);
+}
+#else
+void drawArtwork(QPainter& painter, const QString& name, const QRectF& target) {
+  QSvgRenderer renderer(artworkFile(name));
+  if (renderer.isValid()) renderer.render(&painter, target);
+}
+#endif
+
 QPixmap artwork(const QString& name, QSize size) {
   QPixmap pixmap(size.isEmpty() ? QSize(1, 1) : size);
   pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(artworkFile(name));
-  if (renderer.isValid()) {
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-  }
+  QPainter painter(&pixmap);
+  drawArtwork(painter, name, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
   return pixmap;
 }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -28,7 +29,9 @@ QFont uiFont(double points);
 
 // The resource path of a picture of the program's artwork.
 QString artworkFile(const QString& name);
-// An SVG of the program's artwork (":/artwork/<name>.svg") drawn at a size in pixels.
+// A picture of the program's artwork (":/artwork/<name>.svg") drawn into a rectangle.
+void drawArtwork(QPainter& painter, const QString& name, const QRectF& target);
+// The same drawn at a size in pixels.
 QPixmap artwork(const QString& name, QSize size);
 
 // Centres a window on its screen.

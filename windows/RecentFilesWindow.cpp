@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <QSvgRenderer>
 #include <array>
 
 #include "app/StartWindow.h"
@@ -164,7 +163,7 @@ void RecentFilesWindow::refresh() {
 void RecentFilesWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(0xfb, 0xf7, 0xee));
-  QSvgRenderer(artworkFile(QStringLiteral("start-window"))).render(&painter, QRectF(pxRect(0, 0, StartWindow::kWidth, StartWindow::kHeight)));
+  drawArtwork(painter, QStringLiteral("start-window"), QRectF(pxRect(0, 0, StartWindow::kWidth, StartWindow::kHeight)));
   painter.setPen(QColor(0xfb, 0xf7, 0xee));
   painter.setFont(uiFont(14));
   painter.drawText(pxRect(3250, 1300, 1950, 380), Qt::AlignCenter, QStringLiteral("زيلوران الثاني"));

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "app/Engine.h"
 #include "platform/qt/QtText.h"
@@ -373,8 +372,7 @@ void TopBarWindow::placeMarker(const QWidget* icon) {
 
 void TopBarWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QSvgRenderer body(artworkFile(QStringLiteral("toolbar")));
-  body.render(&painter, QRectF(0, 0, px(kBodyWidth), px(kBodyHeight)));
+  drawArtwork(painter, QStringLiteral("toolbar"), QRectF(0, 0, px(kBodyWidth), px(kBodyHeight)));
 }
 
 void TopBarWindow::mouseMoveEvent(QMouseEvent* event) {

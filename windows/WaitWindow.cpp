@@ -1,7 +1,6 @@
 #include "windows/WaitWindow.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
@@ -19,7 +18,7 @@ WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent) {
 
 void WaitWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QSvgRenderer(artworkFile(QStringLiteral("wait"))).render(&painter, QRectF(rect()));
+  drawArtwork(painter, QStringLiteral("wait"), QRectF(rect()));
   painter.setPen(QColor(0xfb, 0xf7, 0xee));
   painter.drawText(QRect(0, 0, width(), height() * 22 / 100), Qt::AlignCenter, QStringLiteral("لحظات من فضلك..."));
 }
