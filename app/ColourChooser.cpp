@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
+#include "settings/Styles.h"
 
 namespace zeloran::colours {
 

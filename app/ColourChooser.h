@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -1,13 +1,17 @@
-#include "app/Engine.h"
+#include "core/Engine.h"
 
-#include "app/SettingsFolder.h"
+#include "core/SettingsFolder.h"
+#include "settings/Styles.h"
 #include "word/WordSession.h"
 
 namespace zeloran {
 
-Engine::Engine(Ports p, EnginePaths pa) : ports(p), paths(std::move(pa)), styles(*this), main(*this) {
+Engine::Engine(Ports p, EnginePaths pa)
+    : ownedStyles_(std::make_unique<Styles>(*this)), ports(p), paths(std::move(pa)), styles(*ownedStyles_), main(*this) {
   state.SettingsFolder = settingsFolderText(paths.settingsFolder);
 }
+
+Engine::~Engine() = default;
 
 Text Engine::processorName() const { return ports.word ? ports.word->processorName() : Text(u"الوورد"); }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "settings/StandInFonts.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Ports.h"
-#include "app/SharedState.h"
-#include "app/Text.h"
+#include "core/Ports.h"
+#include "core/SharedState.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

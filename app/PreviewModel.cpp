@@ -1,6 +1,6 @@
 #include "app/PreviewModel.h"
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "verses/VerseDatabase.h"
 
 namespace zeloran {

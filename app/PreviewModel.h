@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/ResultsModel.h"
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

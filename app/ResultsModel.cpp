@@ -1,6 +1,7 @@
 #include "app/ResultsModel.h"
 
-#include "app/Engine.h"
+#include "core/Engine.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 

@@ -1,8 +1,10 @@
 #include "app/StartWindow.h"
 
-#include "app/Engine.h"
-#include "app/Urls.h"
+#include "core/Engine.h"
+#include "core/Urls.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 namespace {

@@ -8,7 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 

@@ -1,6 +1,6 @@
 #include "app/TafseerModel.h"
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 
 namespace zeloran {
 namespace {

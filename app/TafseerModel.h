@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 #include "verses/VerseDatabase.h"
 
 namespace zeloran {

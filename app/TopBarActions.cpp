@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "app/Engine.h"
-#include "app/Urls.h"
+#include "core/Engine.h"
+#include "core/Urls.h"
 #include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran::toolbar {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -6,12 +6,14 @@
 #include <memory>
 #include <thread>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "platform/linux/FontconfigCatalogue.h"
 #include "support/EngineOver.h"
 #include "word/Writer.h"
 #include "word/writer/OfficeProcess.h"
 #include "word/writer/WriterSession.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/TestEngine.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

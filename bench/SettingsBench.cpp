@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/TestEngine.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "support/TestEngine.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QFontDatabase>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "app/PageFonts.h"
-#include "app/Ports.h"
+#include "core/Ports.h"
 #include "platform/qt/QtText.h"
 #include "windows/QuranFontInstallerWindow.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "desktop/OfficeTracking.h"
 #include "desktop/PlatformServices.h"
 #include "platform/linux/FontconfigCatalogue.h"
@@ -17,6 +17,7 @@
 #include "platform/linux/XdgAutostart.h"
 #include "word/Writer.h"
 #include "word/writer/WriterSession.h"
+#include "word/WordSession.h"
 
 namespace zeloran::desktop {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 #include "platform/office/OfficeWatch.h"
 
 namespace zeloran::desktop {

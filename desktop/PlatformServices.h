@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 

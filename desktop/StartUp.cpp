@@ -2,11 +2,12 @@
 
 #include <QApplication>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "app/StartWindow.h"
 #include "windows/Common.h"
 #include "windows/DesktopWindows.h"
 #include "windows/TopBarWindow.h"
+#include "settings/Styles.h"
 
 namespace zeloran::desktop {
 

@@ -9,6 +9,7 @@
 #include "platform/windows/WinFonts.h"
 #include "platform/windows/WinProgram.h"
 #include "word/com/ComWordSession.h"
+#include "word/WordSession.h"
 
 namespace zeloran::desktop {
 

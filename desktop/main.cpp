@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "app/ProgramFiles.h"
 #include "app/StartWindow.h"
 #include "app/TafseerModel.h"
-#include "app/SettingsFolder.h"
+#include "core/SettingsFolder.h"
 #include "desktop/FontSteps.h"
 #include "desktop/PlatformServices.h"
 #include "desktop/StartUp.h"

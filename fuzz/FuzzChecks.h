@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Text.h"
+#include "core/Text.h"
 #include "word/memory/MemoryDocument.h"
 
 namespace zeloran::fuzz {

@@ -6,6 +6,7 @@
 
 #include "fuzz/FuzzChecks.h"
 #include "support/TestEngine.h"
+#include "settings/Styles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zeloran;

@@ -14,6 +14,8 @@ settingsOnly=false
 if [[ "${1:-}" == --settings ]]; then settingsOnly=true; shift; fi
 n="${1:-57}"
 out="$here/build/screenshots"
+# A common laptop screen: what most writers see the windows on.
+export ZELORAN_SCREEN_SIZE="${ZELORAN_SCREEN_SIZE:-1366x768}"
 mkdir -p "$out"
 "$here/scripts/build.sh" zeloran zeloran-tests-desktop zeloran-tests-windows >&2
 

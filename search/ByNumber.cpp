@@ -1,9 +1,10 @@
 // The lookup by number: the verse named by sura and number becomes the current verse and
 // is written.
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "search/SuraNames.h"
 #include "verses/VerseDatabase.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 

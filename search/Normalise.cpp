@@ -1,6 +1,6 @@
 #include "search/Normalise.h"
 
-#include "app/Cp1256.h"
+#include "core/Cp1256.h"
 
 namespace zeloran {
 namespace {

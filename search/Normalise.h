@@ -3,7 +3,7 @@
 // last characters that decides whether the text is searched at all.
 #pragma once
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -1,9 +1,10 @@
 // The search actions of the command engine: the normalisation of the command text, the
 // acceptance check, the diacritic-free search and the word search with its follow-ups.
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "search/Normalise.h"
 #include "search/WordSearch.h"
 #include "verses/VerseDatabase.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 

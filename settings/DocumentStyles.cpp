@@ -2,9 +2,10 @@
 // numbered paragraph, all through the word session.
 #include <stdexcept>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "settings/StandInFonts.h"
 #include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 namespace {

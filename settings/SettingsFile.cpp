@@ -5,8 +5,8 @@
 #include <optional>
 #include <system_error>
 
-#include "app/Cp1256.h"
-#include "app/Engine.h"
+#include "core/Cp1256.h"
+#include "core/Engine.h"
 #include "settings/ReplaceFile.h"
 #include "settings/Styles.h"
 

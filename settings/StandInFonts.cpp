@@ -1,8 +1,9 @@
 #include "settings/StandInFonts.h"
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "verses/FetchVerse.h"
 #include "verses/FontEncoding.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 

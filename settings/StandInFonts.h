@@ -5,7 +5,7 @@
 // installed.
 #pragma once
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

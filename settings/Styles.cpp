@@ -3,9 +3,9 @@
 
 #include <system_error>
 
-#include "app/Cp1256.h"
-#include "app/Engine.h"
-#include "app/SettingsFolder.h"
+#include "core/Cp1256.h"
+#include "core/Engine.h"
+#include "core/SettingsFolder.h"
 
 namespace zeloran {
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -1,4 +1,5 @@
-#include "app/Engine.h"
+#include "core/Engine.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 namespace {

@@ -1,10 +1,12 @@
 // The copy-tracking loop: every tick takes a newly copied text (or a toolbar request),
 // adds the toolbar's modes, parses it and runs one action.
-#include "app/Engine.h"
-#include "app/Urls.h"
+#include "core/Engine.h"
+#include "core/Urls.h"
 #include "search/Normalise.h"
 #include "tracking/CommandText.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 namespace {

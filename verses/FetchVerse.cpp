@@ -1,8 +1,9 @@
 #include "verses/FetchVerse.h"
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "settings/StandInFonts.h"
 #include "verses/FontEncoding.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 

@@ -3,7 +3,7 @@
 // word for word with the printed text.
 #pragma once
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran::uthmani {
 

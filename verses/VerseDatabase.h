@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 struct sqlite3;
 

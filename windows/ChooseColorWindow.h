@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

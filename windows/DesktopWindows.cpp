@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
 #include "windows/HintWindow.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran {
 

@@ -4,7 +4,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"

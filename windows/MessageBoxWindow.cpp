@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QStringList>
 
-#include "app/Urls.h"
+#include "core/Urls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/MessageBoxModel.h"
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 class QLabel;
 class QPushButton;

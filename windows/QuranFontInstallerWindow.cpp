@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "app/PageFonts.h"
 #include "app/TafseerModel.h"
 #include "platform/qt/QtText.h"

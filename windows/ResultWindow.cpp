@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
 #include "windows/HintWindow.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

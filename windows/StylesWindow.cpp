@@ -14,15 +14,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "app/FontChooser.h"
-#include "app/Text.h"
+#include "core/Text.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ToolWindows.h"
 #include "settings/StandInFonts.h"
 #include "windows/ChooseColorWindow.h"
 #include "windows/ChooseFontWindow.h"
 #include "windows/Common.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

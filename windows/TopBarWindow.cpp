@@ -7,10 +7,11 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

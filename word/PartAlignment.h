@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
 #include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
 #include "word/PartAlignment.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 namespace {

@@ -3,10 +3,12 @@
 // does.
 #include <cstdint>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 namespace {

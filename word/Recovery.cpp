@@ -1,7 +1,9 @@
-#include "app/Engine.h"
-#include "app/Urls.h"
+#include "core/Engine.h"
+#include "core/Urls.h"
 #include "verses/VerseDatabase.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran::writer {
 namespace {

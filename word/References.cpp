@@ -2,8 +2,10 @@
 // page, or as an endnote numbered through the document.
 #include <limits>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 

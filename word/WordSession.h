@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -1,9 +1,11 @@
 // Writing one whole verse: the write-verse action types it, the write-start action runs
 // that under the recovery and then tidies the toolbar and the clipboard.
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 

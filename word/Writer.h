@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -16,6 +16,7 @@
 #include "desktop/DesktopHarness.h"
 #include "platform/office/UndoContextWatch.h"
 #include "support/EngineOver.h"
+#include "settings/Styles.h"
 
 using namespace zeloran;
 using namespace zeloran::testing;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/StartWindow.h"
-#include "app/Urls.h"
+#include "core/Urls.h"
 #include "settings/Styles.h"
 #include "support/TestEngine.h"
 

@@ -2,7 +2,7 @@
 // out as UTF-8 is always well-formed.
 #include <gtest/gtest.h>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 namespace {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/TopBarActions.h"
-#include "app/Urls.h"
+#include "core/Urls.h"
 #include "support/TestEngine.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/Urls.h"
+#include "core/Urls.h"
 #include "platform/linux/FontconfigCatalogue.h"
 #include "support/FakePorts.h"
 #include "support/TestEngine.h"

@@ -63,7 +63,10 @@ DesktopHarness::DesktopHarness() {
   if (!problem_.empty()) return;
   int n = freeDisplay();
   display_ = ":" + std::to_string(n);
-  xserver_ = office::spawn({"/usr/bin/Xvfb", display_, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+  // ZELORAN_SCREEN_SIZE (WIDTHxHEIGHT) shows a writer's screen of that size, for the screenshots.
+  const char* size = std::getenv("ZELORAN_SCREEN_SIZE");
+  const std::string screen = std::string(size && *size ? size : "1280x800") + "x24";
+  xserver_ = office::spawn({"/usr/bin/Xvfb", display_, "-screen", "0", screen, "-nolisten", "tcp"});
   if (!waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s)) {
     problem_ = "Xvfb did not start on " + display_;
     return;

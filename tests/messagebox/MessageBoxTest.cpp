@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/MessageBoxModel.h"
-#include "app/Urls.h"
+#include "core/Urls.h"
 #include "support/TestEngine.h"
 
 namespace zeloran::testing {

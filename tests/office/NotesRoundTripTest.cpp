@@ -15,6 +15,7 @@
 #include "settings/Styles.h"
 #include "word/Writer.h"
 #include "word/memory/MemoryDocument.h"
+#include "word/WordSession.h"
 
 namespace zeloran::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "support/EngineOver.h"
 #include "word/writer/WriterSession.h"
 

@@ -10,6 +10,8 @@
 #include "office/OfficeTestSupport.h"
 #include "word/Writer.h"
 #include "word/memory/MemoryDocument.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran::testing {
 namespace {

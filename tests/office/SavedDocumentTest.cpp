@@ -8,8 +8,9 @@
 #include <memory>
 
 #include "office/OfficeTestSupport.h"
-#include "app/Text.h"
+#include "core/Text.h"
 #include "word/Writer.h"
+#include "settings/Styles.h"
 
 namespace zeloran::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/Cp1256.h"
-#include "app/SettingsFolder.h"
+#include "core/Cp1256.h"
+#include "core/SettingsFolder.h"
 #include "platform/windows/WideText.h"
 #include "platform/windows/WinClipboard.h"
 #include "platform/windows/WinDesktop.h"

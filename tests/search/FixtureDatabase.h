@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 #include "support/VerseTable.h"
 
 namespace zeloran::testing {

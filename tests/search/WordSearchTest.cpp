@@ -4,6 +4,7 @@
 #include "search/WordSearch.h"
 #include "support/TestEngine.h"
 #include "verses/VerseDatabase.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

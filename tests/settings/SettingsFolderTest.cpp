@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/SettingsFolder.h"
+#include "core/SettingsFolder.h"
 #include "support/FakePorts.h"
 
 namespace zeloran::testing {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Cp1256.h"
+#include "core/Cp1256.h"
 
 namespace zeloran::testing {
 

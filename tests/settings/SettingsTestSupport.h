@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 #include "support/TestEngine.h"
+#include "settings/Styles.h"
 
 namespace zeloran::testing {
 

@@ -1,6 +1,7 @@
 #include "support/EngineOver.h"
 
 #include "support/TestEngine.h"
+#include "word/WordSession.h"
 
 namespace zeloran::testing {
 

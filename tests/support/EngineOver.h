@@ -1,8 +1,9 @@
 // An engine with scripted ports over any word session, with a settings folder of its own.
 #pragma once
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "support/FakePorts.h"
+#include "word/WordSession.h"
 
 namespace zeloran::testing {
 

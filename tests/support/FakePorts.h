@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran::testing {
 

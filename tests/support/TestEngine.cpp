@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "verses/VerseDatabase.h"
+#include "settings/Styles.h"
 
 namespace zeloran::testing {
 

@@ -2,7 +2,7 @@
 // of its own and the verse database built at set-up.
 #pragma once
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "support/EngineOver.h"
 #include "support/FakePorts.h"
 #include "word/memory/MemoryDocument.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestEngine.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

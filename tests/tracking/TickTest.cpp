@@ -4,9 +4,10 @@
 
 #include <functional>
 
-#include "app/Urls.h"
+#include "core/Urls.h"
 #include "support/TestEngine.h"
 #include "verses/VerseDatabase.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

@@ -8,6 +8,7 @@
 #include "verses/FetchVerse.h"
 #include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
+#include "word/WordSession.h"
 
 namespace zeloran {
 namespace {

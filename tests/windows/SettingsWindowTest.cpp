@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "app/ColourChooser.h"
-#include "app/Cp1256.h"
+#include "core/Cp1256.h"
 #include "platform/qt/QtText.h"
 #include "settings/Styles.h"
 #include "windows/ChooseColorWindow.h"

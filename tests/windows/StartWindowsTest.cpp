@@ -1,7 +1,6 @@
 // The start window, the template chooser, the wait picture and the exegesis viewer drawn
 // offscreen over their models.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -206,15 +205,7 @@ TEST(StartWindowsTest, TheStartWindowAndTheChooserAreCentredOnTheScreen) {
 
 // A book of two pages of the first verse, written directly.
 void writeBook(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE b20855 (nass TEXT, Page INTEGER, Sora INTEGER, aya INTEGER, id INTEGER);"
-                         "INSERT INTO b20855 VALUES ('الصفحة الثانية', 8, 1, 1, 2);"
-                         "INSERT INTO b20855 VALUES ('قوله بسم الله الرحمن الرحيم', 7, 1, 1, 1);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  testing::writeExegesisBook(file, "('الصفحة الثانية', 8, 1, 1, 2), ('قوله بسم الله الرحمن الرحيم', 7, 1, 1, 1)");
 }
 
 TEST(StartWindowsTest, TheViewerShowsThePagesAndWritesTheSelectedWords) {

@@ -1,7 +1,6 @@
 // The exegesis viewer's window: with no book it says what the book is, how to make one and
 // where it belongs (the folder left to right, whole); its search box finds a page.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,18 +18,11 @@ namespace {
 
 using testing::DesktopTestEngine;
 
-// A small book of three pages, in the table and columns the viewer reads.
+// A small book of three pages.
 void writeThreePageBook(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE b20855 (nass TEXT, Page INTEGER, Sora INTEGER, aya INTEGER, id INTEGER);"
-                         "INSERT INTO b20855 VALUES ('فاتحة الكتاب', 1, 1, 1, 1);"
-                         "INSERT INTO b20855 VALUES ('الحمد هو الثناء', 2, 1, 2, 2);"
-                         "INSERT INTO b20855 VALUES ('آية الكرسي أعظم آية', 3, 2, 255, 3);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  testing::writeExegesisBook(file,
+                             "('فاتحة الكتاب', 1, 1, 1, 1), ('الحمد هو الثناء', 2, 1, 2, 2),"
+                             "('آية الكرسي أعظم آية', 3, 2, 255, 3)");
 }
 
 TEST(TafseerWindowTest, WithNoBookItSaysWhatTheBookIsAndShowsItsFolderLeftToRight) {

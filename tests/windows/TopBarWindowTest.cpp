@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/Urls.h"
+#include "core/Urls.h"
 #include "windows/Common.h"
 #include "windows/TopBarWindow.h"
 #include "windows/WindowsTestSupport.h"

@@ -24,6 +24,7 @@
 #include "windows/TopBarWindow.h"
 #include "windows/WaitWindow.h"
 #include "windows/WindowsTestSupport.h"
+#include "settings/Styles.h"
 
 namespace zeloran {
 namespace {

@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include "platform/qt/ToolWindows.h"
 #include "support/TestEngine.h"
@@ -67,6 +70,17 @@ inline QStringList controlsWithoutTooltip(const QWidget& window) {
         if (tabs->tabToolTip(i).trimmed().isEmpty()) missing << describe(*w, QStringLiteral("tab ") + tabs->tabText(i));
   }
   return missing;
+}
+
+// An exegesis book in the table and columns the viewer reads, its pages given as SQL rows
+// "(nass, Page, Sora, aya, id)", "(...)".
+inline void writeExegesisBook(const std::filesystem::path& file, const std::string& rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql = "CREATE TABLE b20855 (nass TEXT, Page INTEGER, Sora INTEGER, aya INTEGER, id INTEGER);"
+                          "INSERT INTO b20855 VALUES " + rows + ";";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
 }
 
 // With ZELORAN_SCREENSHOTS=<folder>, keeps the picture there as <name>.png; on a real X

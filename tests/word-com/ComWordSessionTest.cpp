@@ -9,6 +9,8 @@
 
 #include "word-com/ScriptedWord.h"
 #include "word/com/ComWordSession.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran::testing {
 namespace {

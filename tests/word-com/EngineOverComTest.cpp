@@ -10,6 +10,8 @@
 #include "support/TestEngine.h"
 #include "word-com/ScriptedWord.h"
 #include "word/com/ComWordSession.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace zeloran::testing {
 namespace {

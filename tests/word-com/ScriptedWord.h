@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran::testing {
 

@@ -6,6 +6,7 @@
 #include "settings/StandInFonts.h"
 #include "verses/FetchVerse.h"
 #include "word/PartAlignment.h"
+#include "settings/Styles.h"
 #include "writer/WriterTestSupport.h"
 
 namespace zeloran::testing {

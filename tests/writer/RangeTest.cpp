@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "verses/FetchVerse.h"
+#include "settings/Styles.h"
 #include "writer/WriterTestSupport.h"
 
 namespace zeloran::testing {

@@ -2,8 +2,9 @@
 // word processor fails along the way.
 #include <gmock/gmock.h>
 
-#include "app/Urls.h"
+#include "core/Urls.h"
 #include "verses/FetchVerse.h"
+#include "settings/Styles.h"
 #include "writer/WriterTestSupport.h"
 
 namespace zeloran::testing {

@@ -12,6 +12,7 @@
 #include "support/TestEngine.h"
 #include "verses/VerseDatabase.h"
 #include "word/Writer.h"
+#include "word/WordSession.h"
 
 namespace zeloran::testing {
 

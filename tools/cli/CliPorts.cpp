@@ -4,7 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
+#include "settings/Styles.h"
 
 namespace zeloran::cli {
 namespace {

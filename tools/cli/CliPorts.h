@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/SharedState.h"
-#include "app/Text.h"
+#include "core/SharedState.h"
+#include "core/Text.h"
 
 namespace zeloran::cli {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "app/ProgramFiles.h"
-#include "app/SettingsFolder.h"
+#include "core/SettingsFolder.h"
 #ifdef _WIN32
 #include "platform/windows/WinFonts.h"
 #include "platform/windows/WinProgram.h"
@@ -25,6 +25,8 @@
 #include "verses/VerseDatabase.h"
 #include "word/memory/DocxParts.h"
 #include "word/memory/MemoryDocument.h"
+#include "settings/Styles.h"
+#include "word/WordSession.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Engine.h"
+#include "core/Engine.h"
 #include "word/memory/MemoryDocument.h"
+#include "settings/Styles.h"
 
 namespace fs = std::filesystem;
 using namespace zeloran;

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran::com {
 

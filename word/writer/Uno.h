@@ -14,7 +14,7 @@
 #include <com/sun/star/uno/Sequence.hxx>
 #include <rtl/ustring.hxx>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran::unohelp {
 

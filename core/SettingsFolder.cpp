@@ -1,4 +1,4 @@
-#include "app/SettingsFolder.h"
+#include "core/SettingsFolder.h"
 
 #include <cstdlib>
 #include <system_error>

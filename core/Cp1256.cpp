@@ -1,4 +1,4 @@
-#include "app/Cp1256.h"
+#include "core/Cp1256.h"
 
 #include <array>
 #include <unordered_map>

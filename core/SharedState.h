@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

@@ -3,15 +3,20 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
-#include "app/MainForm.h"
-#include "app/Ports.h"
-#include "app/SharedState.h"
-#include "app/TopBar.h"
-#include "settings/Styles.h"
-#include "word/WordSession.h"
+#include "core/MainForm.h"
+#include "core/Ports.h"
+#include "core/SharedState.h"
+#include "core/TopBar.h"
 
 namespace zeloran {
+
+// Named only: the ground holds no part of the floors above it. The settings model and the word
+// processor's interface are theirs (settings/Styles.h, word/WordSession.h); whoever uses them
+// includes them.
+class Styles;
+class WordSession;
 
 struct Ports {
   WordSession* word = nullptr;
@@ -32,15 +37,19 @@ struct EnginePaths {
 };
 
 class Engine {
+  std::unique_ptr<Styles> ownedStyles_;  // first: `styles` refers to it
+
  public:
+  // Built in app/Engine.cpp, above the engine, where the settings model can be made.
   Engine(Ports ports, EnginePaths paths);
+  ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   SharedState state;
   Ports ports;
   EnginePaths paths;
-  Styles styles;
+  Styles& styles;
   TopBar topBar;
   MainForm main;
 

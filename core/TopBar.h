@@ -2,7 +2,7 @@
 // edits it; the copy-tracking loop reads it on every tick.
 #pragma once
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 
