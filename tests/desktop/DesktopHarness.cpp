@@ -55,6 +55,14 @@ std::string runs(const nlohmann::json& paragraphs) {
 
 }  // namespace
 
+DesktopHarness::Rect DesktopHarness::screen() {
+  Rect r{0, 0, 1280, 800};
+  const char* size = std::getenv("ZELORAN_SCREEN_SIZE");
+  int w = 0, h = 0;
+  if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) r.width = w, r.height = h;
+  return r;
+}
+
 DesktopHarness::DesktopHarness() {
   // A closed office pipe must fail a call, not end the test run.
   std::signal(SIGPIPE, SIG_IGN);
@@ -63,10 +71,9 @@ DesktopHarness::DesktopHarness() {
   if (!problem_.empty()) return;
   int n = freeDisplay();
   display_ = ":" + std::to_string(n);
-  // ZELORAN_SCREEN_SIZE (WIDTHxHEIGHT) shows a writer's screen of that size, for the screenshots.
-  const char* size = std::getenv("ZELORAN_SCREEN_SIZE");
-  const std::string screen = std::string(size && *size ? size : "1280x800") + "x24";
-  xserver_ = office::spawn({"/usr/bin/Xvfb", display_, "-screen", "0", screen, "-nolisten", "tcp"});
+  const Rect size = screen();
+  xserver_ = office::spawn({"/usr/bin/Xvfb", display_, "-screen", "0",
+                            std::to_string(size.width) + "x" + std::to_string(size.height) + "x24", "-nolisten", "tcp"});
   if (!waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10s)) {
     problem_ = "Xvfb did not start on " + display_;
     return;

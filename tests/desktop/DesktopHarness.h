@@ -74,6 +74,9 @@ class DesktopHarness {
     int x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width == 0 || height == 0; }
   };
+  // The private screen: 1280x800, or ZELORAN_SCREEN_SIZE (WIDTHxHEIGHT) to show a writer's
+  // screen of that size, for the screenshots.
+  static Rect screen();
   Rect waitForWindow(const std::string& name, std::chrono::milliseconds limit = std::chrono::seconds(20));
   // Moves the pointer to a point of the screen, and clicks there.
   void pointTo(int x, int y);

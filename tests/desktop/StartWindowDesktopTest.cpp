@@ -39,12 +39,11 @@ struct Design {
   int y(int twips) const { return window.y + twips * window.width / designWidth; }
 };
 
-constexpr int kScreenWidth = 1280, kScreenHeight = 800;  // the harness's screen
-
 void expectCentred(const DesktopHarness::Rect& r, const char* what) {
   // The window manager's frame may shift it by its border.
-  EXPECT_NEAR(r.x + r.width / 2, kScreenWidth / 2, 12) << what;
-  EXPECT_NEAR(r.y + r.height / 2, kScreenHeight / 2, 30) << what;
+  const DesktopHarness::Rect screen = DesktopHarness::screen();
+  EXPECT_NEAR(r.x + r.width / 2, screen.width / 2, 12) << what;
+  EXPECT_NEAR(r.y + r.height / 2, screen.height / 2, 30) << what;
 }
 
 TEST(StartWindowDesktop, TheRecentListWithNoOfficeRunningIsTheOfficesAndOpensTheChosenDocument) {
