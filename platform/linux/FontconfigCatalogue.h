@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 struct _FcConfig;
 

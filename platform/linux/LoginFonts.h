@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran::office {
 

@@ -2,7 +2,7 @@
 // and the plain message box with one OK button.
 #pragma once
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran {
 

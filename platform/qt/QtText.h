@@ -4,7 +4,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "app/Text.h"
+#include "core/Text.h"
 
 namespace zeloran {
 

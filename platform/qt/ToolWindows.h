@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <map>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran::win {
 

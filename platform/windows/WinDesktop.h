@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran::win {
 

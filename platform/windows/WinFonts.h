@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/Ports.h"
+#include "core/Ports.h"
 
 namespace zeloran::win {
 
