@@ -93,6 +93,9 @@ if [ ! -f "$out/zeloran.exe" ]; then
   qt="$(pkg-config --variable=includedir Qt6Core)"
   check=(x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Wno-unused-parameter -Werror
          -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$here")
+  # The program's version, as the build gives it to the desktop program.
+  IFS=. read -r major minor patch < <(sed -n 's/^project(Zeloran VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+  check+=(-DZELORAN_VERSION_MAJOR="$major" -DZELORAN_VERSION_MINOR="$minor" -DZELORAN_VERSION_PATCH="$patch")
   for module in "" QtCore QtGui QtWidgets QtSvg; do check+=(-isystem "$qt/$module"); done
   printf '%s\n' "$here"/desktop/{main,StartUp,FontSteps,WindowsServices}.cpp |
     xargs -P "$jobs" -I{} "${check[@]}" {}
