@@ -130,6 +130,9 @@ std::filesystem::path pathOfFileUrl(std::string_view url) {
     }
   }
   if (bytes.find('\0') != std::string::npos) return {};
+  // file:///C:/... on Windows: the drive, not a folder under the root.
+  if (bytes.size() >= 3 && bytes[0] == '/' && std::isalpha(static_cast<unsigned char>(bytes[1])) && bytes[2] == ':')
+    bytes.erase(0, 1);
   return std::filesystem::path(fromUtf8(bytes));
 }
 

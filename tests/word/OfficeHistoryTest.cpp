@@ -102,7 +102,11 @@ TEST(OfficeHistoryTest, TheProfilesListKeepsOnlyFilesThatStillExistInOrder) {
   const fs::path first = documents.path() / fs::path(u"فصل أول.odt");
   const fs::path second = documents.path() / "second.docx";
   for (const fs::path& f : {first, second}) std::ofstream(f) << "x";
-  auto url = [](const fs::path& p) { return "file://" + p.string(); };
+  auto url = [](const fs::path& p) {  // as the office writes it: UTF-8, forward slashes, a drive after "///"
+    const std::u8string name = p.generic_u8string();
+    const std::string bytes(name.begin(), name.end());
+    return (bytes.front() == '/' ? "file://" : "file:///") + bytes;
+  };
   fs::create_directories(profile.path() / "user");
   std::ofstream(profile.path() / "user" / "registrymodifications.xcu")
       << kHead << entry(0, url(second)) << entry(1, url(documents.path() / "moved.odt")) << entry(2, url(first))
