@@ -29,6 +29,37 @@ std::string tempFolder(const char* name) {
   return folder;
 }
 
+// A profile that has had its first start, made once for the test program and copied for each
+// office. A new profile's first office may end itself at any moment to be started again (exit
+// status 81), even after it has answered, and that breaks a test's bridge in mid-call.
+class StartedProfile {
+ public:
+  StartedProfile() : folder_(tempFolder("zeloran-office-started")) {
+    constexpr int kRestartRequested = 81;
+    for (int attempt = 0; attempt < 4 && !folder_.empty(); ++attempt) {
+      const pid_t office = office::spawn({office::programDir() + "/soffice.bin", "--headless", "--norestore",
+                                          "--nologo", "--nofirststartwizard", "--terminate_after_init",
+                                          "-env:UserInstallation=file://" + folder_});
+      int status = 0;
+      if (waitpid(office, &status, 0) != office) break;
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != kRestartRequested) break;
+    }
+  }
+  ~StartedProfile() {
+    std::error_code ec;
+    if (!folder_.empty()) fs::remove_all(folder_, ec);
+  }
+  // A copy in `target`; false when there is none to copy.
+  bool copyTo(const std::string& target) const {
+    std::error_code ec;
+    fs::copy(folder_, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    return !folder_.empty() && !ec;
+  }
+
+ private:
+  std::string folder_;
+};
+
 // A display number no other X server on the machine holds.
 int freeDisplay() {
   for (int n = 140 + getpid() % 50; n < 260; ++n)
@@ -101,6 +132,11 @@ DesktopHarness::~DesktopHarness() {
 
 bool DesktopHarness::startOffice() {
   profile_ = tempFolder("zeloran-office");
+  static const StartedProfile started;
+  if (!started.copyTo(profile_)) {
+    problem_ = "no office profile could be prepared";
+    return false;
+  }
   // GTK 3 by default, as on a writer's desktop: the office is started as a desktop starts it,
   // without naming an interface. ZELORAN_TEST_VCLPLUGIN=gen runs the plain X11 one.
   const std::string plugin = vclPlugin();
@@ -148,7 +184,9 @@ bool DesktopHarness::startOffice() {
     problem_ = "the office does not run on its " + plugin + " interface";
     return false;
   }
-  return waitFor([&] { return activate("libreoffice-writer"); }, 20s);
+  if (waitFor([&] { return activate("libreoffice-writer"); }, 20s)) return true;
+  problem_ = "Writer's window could not be brought to the front";
+  return false;
 }
 
 std::string DesktopHarness::vclPlugin() {
@@ -174,6 +212,17 @@ bool DesktopHarness::officeAnswers(std::chrono::milliseconds limit) {
     }
   }).detach();
   return result.wait_for(limit) == std::future_status::ready && result.get();
+}
+
+std::string DesktopHarness::stacks() {
+  std::string out;
+  for (const auto& [name, pid] : {std::pair{"program", program_}, std::pair{"office", office_}}) {
+    if (pid <= 0 || !office::processAlive(pid)) continue;
+    out += "--- the " + std::string(name) + "'s threads\n" +
+           runCommand("gdb -p " + std::to_string(pid) +
+                      " -batch -nx -ex 'thread apply all bt 30' 2>/dev/null | grep -E '^(Thread|#)'");
+  }
+  return out;
 }
 
 bool DesktopHarness::programRunning() { return program_ > 0 && office::processAlive(program_); }
@@ -222,8 +271,11 @@ bool DesktopHarness::adoptProgramsOffice(std::chrono::milliseconds limit) {
 bool DesktopHarness::startProgram(const std::string& firstWindow) {
   program_ = office::spawn({ZELORAN_DESKTOP_PATH, "--settings-dir", settings_, "--office-pipe", pipe_});
   // The toolbar on screen (not only the start window, which shows first): the start-up order
-  // has run and the loop is live.
-  return !waitForWindow(firstWindow, 15s).empty();
+  // has run and the loop is live. Generous: a loaded machine starts the program slowly.
+  if (!waitForWindow(firstWindow, 30s).empty()) return true;
+  problem_ = "the program's " + firstWindow + " did not show in 30 s; on screen: " +
+             run("xdotool search --onlyvisible --class zeloran getwindowname %@ 2>/dev/null | tr '\\n' ' '");
+  return false;
 }
 
 DesktopProcess::~DesktopProcess() {

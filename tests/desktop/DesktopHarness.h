@@ -90,6 +90,9 @@ class DesktopHarness {
   void screenshot(const std::string& name);
   // Runs a command with the harness's display; its standard output.
   std::string run(const std::string& command);
+  // Every thread's stack of the program and of the office, for a test that finds one of them
+  // no longer answering.
+  std::string stacks();
 
  private:
   std::string problem_, display_, pipe_, profile_, settings_;

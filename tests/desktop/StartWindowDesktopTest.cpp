@@ -46,12 +46,7 @@ void expectCentred(const DesktopHarness::Rect& r, const char* what) {
   EXPECT_NEAR(r.y + r.height / 2, screen.height / 2, 30) << what;
 }
 
-// Off until two faults it shows are mended, about one run in four on GTK 3: the document the
-// writer chooses opens in the office the program starts, but the program's start window stays
-// and no toolbar comes (the program stops answering after the open); and the test's own first
-// office sometimes drops its bridge before the registry is written. Run it by hand with
-// --gtest_also_run_disabled_tests.
-TEST(StartWindowDesktop, DISABLED_TheRecentListWithNoOfficeRunningIsTheOfficesAndOpensTheChosenDocument) {
+TEST(StartWindowDesktop, TheRecentListWithNoOfficeRunningIsTheOfficesAndOpensTheChosenDocument) {
   DesktopHarness harness;
   REQUIRE_DESKTOP(harness.problem().empty() && harness.startOffice(), harness);
   // A first office run opens and closes two saved documents, the second last, and is ended.
@@ -105,7 +100,8 @@ TEST(StartWindowDesktop, DISABLED_TheRecentListWithNoOfficeRunningIsTheOfficesAn
       },
       30s))
       << "the chosen document is not the one open";
-  EXPECT_FALSE(harness.waitForWindow("TopBar", 20s).empty()) << "no toolbar after the document opened";
+  EXPECT_FALSE(harness.waitForWindow("TopBar", 20s).empty()) << "no toolbar after the document opened\n"
+                                                              << harness.stacks();
   EXPECT_TRUE(harness.waitForWindow("RecentFiles", 500ms).empty()) << "the start window stayed";
   harness.screenshot("start-window-document-opened");
 }

@@ -1,5 +1,7 @@
 #include "word/writer/OfficeConnection.h"
 
+#include <com/sun/star/awt/AsyncCallback.hpp>
+#include <com/sun/star/awt/XCallback.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
@@ -7,9 +9,14 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <cppuhelper/bootstrap.hxx>
+#include <cppuhelper/implbase1.hxx>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "word/WordSession.h"
@@ -18,6 +25,72 @@
 namespace zeloran::office {
 
 using namespace unohelp;
+
+namespace {
+
+// A step waiting for the office's main thread, and what became of it. A step the caller gave
+// up on before it began never runs: what it refers to is gone by then.
+struct MainThreadStep {
+  std::mutex lock;
+  std::condition_variable changed;
+  const std::function<void()>* step = nullptr;
+  bool started = false, finished = false, abandoned = false;
+  std::exception_ptr failure;
+};
+
+class MainThreadCallback : public cppu::WeakImplHelper1<awt::XCallback> {
+ public:
+  explicit MainThreadCallback(std::shared_ptr<MainThreadStep> state) : state_(std::move(state)) {}
+  void SAL_CALL notify(const Any&) override {
+    {
+      std::lock_guard<std::mutex> hold(state_->lock);
+      if (state_->abandoned) return;
+      state_->started = true;
+    }
+    std::exception_ptr failure;
+    try {
+      (*state_->step)();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    std::lock_guard<std::mutex> hold(state_->lock);
+    state_->failure = failure;
+    state_->finished = true;
+    state_->changed.notify_all();
+  }
+
+ private:
+  std::shared_ptr<MainThreadStep> state_;
+};
+
+}  // namespace
+
+void OfficeConnection::onMainThread(const std::function<void()>& step, int limitMilliseconds) {
+  auto state = std::make_shared<MainThreadStep>();
+  state->step = &step;
+  try {
+    Reference<awt::XRequestCallback> async = awt::AsyncCallback::create(context());
+    async->addCallback(Reference<awt::XCallback>(new MainThreadCallback(state)), Any());
+  } catch (const Exception& failure) {
+    if (!checkAlive()) throw WordError(kWordGone, "the office is gone: " + utf8(failure.Message));
+    throw WordError(kWordOtherFailure, utf8(failure.Message));
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
+  std::unique_lock<std::mutex> hold(state->lock);
+  while (!state->finished) {
+    state->changed.wait_for(hold, std::chrono::milliseconds(250));
+    if (state->started || state->finished) continue;  // a begun step is waited for to its end
+    hold.unlock();
+    const bool alive = checkAlive();
+    hold.lock();
+    if (state->started || state->finished) continue;
+    if (!alive || std::chrono::steady_clock::now() > until) {
+      state->abandoned = true;
+      throw WordError(kWordGone, alive ? "the office does not take up the call" : "the office is gone");
+    }
+  }
+  if (state->failure) std::rethrow_exception(state->failure);
+}
 
 OfficeConnection::OfficeConnection(ConnectionOptions options) : options_(std::move(options)) {
   if (options_.pipeName.empty()) options_.pipeName = userPipeName();

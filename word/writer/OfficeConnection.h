@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 #include "word/writer/Uno.h"
@@ -38,6 +39,13 @@ class OfficeConnection {
   bool checkAlive();
   void drop();
   bool connected() const { return remote_.is(); }
+  // Runs `step` with the office calls it makes carried out on the office's main thread, and
+  // returns once it has run (its exception rethrown here). Under GTK 3 an office that opens a
+  // document window for a call on one of its bridge threads can deadlock: the new window's
+  // menu asks the system clipboard what could be pasted, from that thread, and every later
+  // call waits forever. Calls made from inside an AsyncCallback come in on its main thread.
+  // Throws WordError 462 when the office does not take the step up within `limit`.
+  void onMainThread(const std::function<void()>& step, int limitMilliseconds = 60000);
   // True when this connection started the office it talks to.
   bool startedOffice() const { return startedPid_ > 0; }
 

@@ -60,8 +60,10 @@ static void load(WriterSession::Impl& s, const std::filesystem::path& file, bool
     Sequence<beans::PropertyValue> arguments(1);
     arguments.getArray()[0] = property("AsTemplate", Any(asTemplate));
     Reference<frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
-    Reference<text::XTextDocument> document(loader->loadComponentFromURL(fileUrl(file), ascii("_blank"), 0, arguments),
-                                            UNO_QUERY);
+    Reference<text::XTextDocument> document;
+    s.office.onMainThread([&] {
+      document.set(loader->loadComponentFromURL(fileUrl(file), ascii("_blank"), 0, arguments), UNO_QUERY);
+    });
     if (!document.is()) throw WordError(kWordOtherFailure, "Writer cannot open " + file.string());
     s.bindDocument(document);
     s.readViewSelection();

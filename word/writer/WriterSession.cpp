@@ -246,10 +246,12 @@ void WriterSession::newDocument() {
   Impl& s = *impl_;
   try {
     Reference<frame::XComponentLoader> loader(s.office.desktop(), UNO_QUERY_THROW);
-    Reference<text::XTextDocument> document(
-        loader->loadComponentFromURL(ascii("private:factory/swriter"), ascii("_blank"), 0,
-                                     Sequence<beans::PropertyValue>()),
-        UNO_QUERY_THROW);
+    Reference<text::XTextDocument> document;
+    s.office.onMainThread([&] {
+      document.set(loader->loadComponentFromURL(ascii("private:factory/swriter"), ascii("_blank"), 0,
+                                                Sequence<beans::PropertyValue>()),
+                   UNO_QUERY_THROW);
+    });
     s.bindDocument(document);
     s.readViewSelection();
     if (s.office.startedOffice()) closeUntouchedBlank(s.office.desktop(), document);
