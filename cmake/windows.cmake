@@ -28,10 +28,13 @@ endif()
 # "Word.Application", over the in-memory document, that the tests under wine drive through
 # the command line and the desktop program.
 file(GLOB STAND_IN_WORD_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/stand-in-word/*.cpp)
+list(FILTER STAND_IN_WORD_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 if(STAND_IN_WORD_SOURCES AND TARGET zeloran_word_com)
-  add_executable(zeloran-stand-in-word ${STAND_IN_WORD_SOURCES})
-  target_include_directories(zeloran-stand-in-word PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(zeloran-stand-in-word PRIVATE zeloran_memdoc zeloran_word_com advapi32)
+  add_library(zeloran_stand_in_word STATIC ${STAND_IN_WORD_SOURCES})
+  target_include_directories(zeloran_stand_in_word PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(zeloran_stand_in_word PUBLIC zeloran_memdoc zeloran_word_com advapi32)
+  add_executable(zeloran-stand-in-word ${CMAKE_SOURCE_DIR}/tests/stand-in-word/main.cpp)
+  target_link_libraries(zeloran-stand-in-word PRIVATE zeloran_stand_in_word)
 endif()
 
 # The Qt desktop program zeloran.exe, when a Qt 6 for Windows is found (CMAKE_PREFIX_PATH,
@@ -55,7 +58,7 @@ list(FILTER TEST_SUPPORT_SOURCES EXCLUDE REGEX "/FontFiles\\.cpp$")
 # The areas with nothing of Linux in them (no Qt, UNO, fontconfig, shell or host tools), and
 # those of the Windows side.
 set(ZELORAN_WINDOWS_TEST_AREAS app messagebox search settings tracking verses word platform-windows word-com
-    stand-in-loop)
+    word-stand-in)
 foreach(area ${ZELORAN_WINDOWS_TEST_AREAS})
   file(GLOB area_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
   if(area_sources)
@@ -69,8 +72,9 @@ foreach(area ${ZELORAN_WINDOWS_TEST_AREAS})
     endif()
   endif()
 endforeach()
-# The copy loop against the stand-in Word starts the stand-in beside it and types as it does.
-if(TARGET zeloran-tests-stand-in-loop AND TARGET zeloran-stand-in-word)
-  target_sources(zeloran-tests-stand-in-loop PRIVATE ${CMAKE_SOURCE_DIR}/tests/stand-in-word/WriterTyping.cpp)
-  add_dependencies(zeloran-tests-stand-in-loop zeloran-stand-in-word)
+# The stand-in Word's tests: its objects in process, and the copy loop against it running as
+# a program of its own beside them.
+if(TARGET zeloran-tests-word-stand-in AND TARGET zeloran-stand-in-word)
+  target_link_libraries(zeloran-tests-word-stand-in PRIVATE zeloran_stand_in_word)
+  add_dependencies(zeloran-tests-word-stand-in zeloran-stand-in-word)
 endif()

@@ -139,7 +139,6 @@ HRESULT STDMETHODCALLTYPE Object::Invoke(DISPID id, REFIID, LCID, WORD flags, DI
   if (put ? !m.put : !m.get) return DISP_E_MEMBERNOTFOUND;
   if (put && (params->cNamedArgs != 1 || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT || params->cArgs < 1))
     return DISP_E_PARAMNOTOPTIONAL;
-  if (!m.keepsEndedRecord) standIn_.closeEndedRecord();
   HRESULT answer = S_OK;
   try {
     const Arguments args(params, put);
@@ -181,13 +180,12 @@ HRESULT STDMETHODCALLTYPE Object::Invoke(DISPID id, REFIID, LCID, WORD flags, DI
 Object::Member& Object::member(const wchar_t* name) {
   for (Member& m : members_)
     if (m.name == name) return m;
-  members_.push_back(Member{name, {}, {}, false});
+  members_.push_back(Member{name, {}, {}});
   return members_.back();
 }
 
 void Object::get(const wchar_t* name, Getter handler) { member(name).get = std::move(handler); }
 void Object::put(const wchar_t* name, Putter handler) { member(name).put = std::move(handler); }
-void Object::keepsEndedRecord(const wchar_t* name) { member(name).keepsEndedRecord = true; }
 
 com::Variant give(Object* fresh) {
   com::Variant v = com::Variant::object(fresh);

@@ -73,8 +73,6 @@ class Object : public IDispatch {
   // A property or method giving a value (or nothing); a property that can be set.
   void get(const wchar_t* name, Getter handler);
   void put(const wchar_t* name, Putter handler);
-  // Document.Undo: the one member that may take back the undo record that has just ended.
-  void keepsEndedRecord(const wchar_t* name);
 
   StandIn& standIn_;
 
@@ -83,7 +81,6 @@ class Object : public IDispatch {
     std::wstring name;
     Getter get;
     Putter put;
-    bool keepsEndedRecord = false;
   };
   Member& member(const wchar_t* name);
   std::vector<Member> members_;

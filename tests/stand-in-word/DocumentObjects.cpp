@@ -106,7 +106,6 @@ class DocumentObject : public Object {
       }
       return Variant::boolean(standIn_.takeBackEndedRecord());
     });
-    keepsEndedRecord(L"Undo");
   }
 };
 

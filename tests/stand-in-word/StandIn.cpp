@@ -53,6 +53,7 @@ void StandIn::afterCall() {
   if (now == json_) return;
   json_ = std::move(now);
   ++changes_;
+  closeEndedRecord();
   if (!jsonFile_.empty()) writeAtomically(jsonFile_, json_);
   if (changed_) changed_();
 }

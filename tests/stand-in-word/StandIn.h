@@ -28,13 +28,15 @@ class StandIn {
 
   MemoryDocument& document() { return document_; }
 
-  // Word's UndoRecord. An ended record stays open to Document.Undo until the next call of
-  // any other member: the memory document takes a group back only while it is open.
+  // Word's UndoRecord. An ended record stays open to Document.Undo until the document
+  // changes again or another record starts: the memory document takes a group back only
+  // while it is open, and the calls that reach Document.Undo change nothing.
   void startRecord(const Text& name);
   void endRecord();
   void closeEndedRecord();
   bool takeBackEndedRecord();
-  bool recordOpen() const { return recordDepth_ > 0; }
+  // A record that has just ended counts as ended here, though Undo may still take it back.
+  bool recordOpen() const { return recordDepth_ > (recordEnded_ ? 1 : 0); }
 
   // After every call: the read-back file and the window follow a changed document.
   void afterCall();

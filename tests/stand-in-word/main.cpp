@@ -169,9 +169,19 @@ int run() {
     return 1;
   }
   if (o.quitting) return quitRunning();
-  if (o.driver && !std::filesystem::is_regular_file(o.driver->commands)) {
-    std::cerr << "zeloran-stand-in-word: no command file " << o.driver->commands.string() << std::endl;
-    return 2;
+  if (o.driver) {
+    // A writer mode with nothing to copy would pass for a run in which every command was answered.
+    std::vector<Text> commands;
+    try {
+      commands = readCommands(o.driver->commands);
+    } catch (const std::exception& e) {
+      std::cerr << "zeloran-stand-in-word: " << e.what() << std::endl;
+      return 2;
+    }
+    if (commands.empty()) {
+      std::cerr << "zeloran-stand-in-word: no commands in " << o.driver->commands.string() << std::endl;
+      return 2;
+    }
   }
   return serve(o);
 }

@@ -90,6 +90,7 @@ std::vector<std::string> memoryAnswers(const std::vector<Text>& commands) {
   MemoryDocument document;
   EngineOver over{document};
   over.engine.styles.LoadIt();
+  over.engine.CheckWordReady();
   over.engine.main.StartIt();
   std::vector<std::string> answers;
   for (size_t i = 0; i < commands.size(); ++i) {
@@ -124,8 +125,8 @@ TEST_F(CopyLoop, EachCommandCopiedInTheStandInIsAnsweredThereAsInTheMemoryDocume
   Engine engine(Ports{&word, &clipboard, &foreground, &messageBox, &plainBox, &urls, nullptr, nullptr},
                 EnginePaths{verseDatabasePath(), settings.path()});
   engine.styles.LoadIt();
+  ASSERT_TRUE(engine.CheckWordReady()) << "the stand-in did not answer the Word check";
   engine.main.StartIt();
-  ASSERT_TRUE(engine.state.WordReady) << "the stand-in did not answer the Word check";
 
   // A copy's notice runs a tick from the message loop, outside the window procedure, as the
   // desktop program queues it; the 500 ms timer ticks besides.
