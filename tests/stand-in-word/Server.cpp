@@ -75,8 +75,9 @@ LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
         RECT area;
         GetClientRect(hwnd, &area);
         InflateRect(&area, -16, -16);
-        HFONT font = CreateFontW(-22, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+        // The verses' marks need an Arabic font that has them; the system puts another in place of a missing one.
+        HFONT font = CreateFontW(-15, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Amiri");
         HGDIOBJ old = SelectObject(dc, font);
         const std::wstring text = pageText(standIn->document());
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
@@ -109,7 +110,7 @@ Server::Server(StandIn& standIn) : standIn_(standIn) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   wc.lpszClassName = kWindowClass;
   RegisterClassExW(&wc);
-  window_ = CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, L"", WS_OVERLAPPEDWINDOW, 40, 40, 720, 520, nullptr,
+  window_ = CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, L"", WS_OVERLAPPEDWINDOW, 40, 40, 760, 680, nullptr,
                             nullptr, wc.hInstance, nullptr);
   if (!window_) {
     failure_ = "cannot create the window";

@@ -22,6 +22,7 @@
 #include "support/FakePorts.h"
 #include "support/TestEngine.h"
 #include "word/com/ComWordSession.h"
+#include "word/com/Dispatch.h"
 #include "word/memory/MemoryDocument.h"
 
 namespace zeloran::testing {
@@ -124,6 +125,13 @@ TEST_F(CopyLoop, EachCommandCopiedInTheStandInIsAnsweredThereAsInTheMemoryDocume
   TempFolder settings;
   Engine engine(Ports{&word, &clipboard, &foreground, &messageBox, &plainBox, &urls, nullptr, nullptr},
                 EnginePaths{verseDatabasePath(), settings.path()});
+  // CoCreateInstance("Word.Application") reaches the running stand-in through its class object.
+  CLSID wordClass;
+  ASSERT_HRESULT_SUCCEEDED(CLSIDFromProgID(L"Word.Application", &wordClass));
+  IDispatch* created = nullptr;
+  ASSERT_HRESULT_SUCCEEDED(
+      CoCreateInstance(wordClass, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void**>(&created)));
+  EXPECT_EQ(com::Dispatch(created).get(L"Name").asText(), u"Microsoft Word");
   engine.styles.LoadIt();
   ASSERT_TRUE(engine.CheckWordReady()) << "the stand-in did not answer the Word check";
   engine.main.StartIt();
