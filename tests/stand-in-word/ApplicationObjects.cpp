@@ -232,8 +232,8 @@ class ApplicationObject : public Object {
 Object* newApplication(StandIn& standIn) { return new ApplicationObject(standIn); }
 Object* newWindow(StandIn& standIn) { return new WindowObject(standIn); }
 
-const ListLevelFormat* listTemplateLevel(IDispatch* reference) {
-  if (auto* list = dynamic_cast<ListTemplateObject*>(Object::ours(reference))) return &list->level();
+const ListLevelFormat* listTemplateLevel(const StandIn& standIn, IDispatch* reference) {
+  if (auto* list = dynamic_cast<ListTemplateObject*>(standIn.ours(reference))) return &list->level();
   return nullptr;
 }
 

@@ -27,8 +27,6 @@ VARIANT converted(const VARIANT& v, VARTYPE type, size_t index) {
   return out;
 }
 
-std::set<Object*>* liveObjects = nullptr;  // the one stand-in's objects (one apartment, one thread)
-
 }  // namespace
 
 Arguments::Arguments(const DISPPARAMS* params, bool put) {
@@ -69,17 +67,9 @@ IDispatch* Arguments::object(size_t i) const {
 
 Object::Object(StandIn& standIn) : standIn_(standIn) {
   standIn_.live.insert(this);
-  liveObjects = &standIn_.live;
 }
 
 Object::~Object() { standIn_.live.erase(this); }
-
-Object* Object::ours(IDispatch* reference) {
-  if (!liveObjects || !reference) return nullptr;
-  for (Object* object : *liveObjects)
-    if (static_cast<IDispatch*>(object) == reference) return object;
-  return nullptr;
-}
 
 HRESULT STDMETHODCALLTYPE Object::QueryInterface(REFIID riid, void** out) {
   if (!out) return E_POINTER;

@@ -63,10 +63,6 @@ class Object : public IDispatch {
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                    EXCEPINFO* exception, UINT* badArgument) override;
 
-  // The stand-in's own object behind an automation reference handed back to it (same
-  // apartment: the reference is the object itself), or null for anything else.
-  static Object* ours(IDispatch* reference);
-
  protected:
   using Getter = std::function<com::Variant(const Arguments&)>;
   using Putter = std::function<void(const Arguments&, const VARIANT&)>;

@@ -113,8 +113,8 @@ class DocumentObject : public Object {
 
 Object* newDocument(StandIn& standIn) { return new DocumentObject(standIn); }
 
-std::optional<Text> styleName(IDispatch* reference) {
-  if (auto* style = dynamic_cast<StyleObject*>(Object::ours(reference))) return style->name();
+std::optional<Text> styleName(const StandIn& standIn, IDispatch* reference) {
+  if (auto* style = dynamic_cast<StyleObject*>(standIn.ours(reference))) return style->name();
   return std::nullopt;
 }
 

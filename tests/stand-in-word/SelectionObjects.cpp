@@ -113,7 +113,7 @@ class NotesObject : public Object {
  public:
   NotesObject(StandIn& s, NoteKind kind) : Object(s) {
     get(L"Add", [this, kind](const Arguments& a) {
-      if (!isSelectionRange(a.object(0)))
+      if (!isSelectionRange(standIn_, a.object(0)))
         throw WordError(kNotAvailable, "The stand-in adds notes at the selection's range only");
       if (a.has(1) && !a.text(1).empty())
         throw WordError(kNotAvailable, "The stand-in numbers notes itself: no reference mark of your own");
@@ -133,7 +133,7 @@ class ListFormatObject : public Object {
  public:
   ListFormatObject(StandIn& s, bool atSelection) : Object(s) {
     get(L"ApplyListTemplate", [this, atSelection](const Arguments& a) {
-      const ListLevelFormat* level = listTemplateLevel(a.object(0));
+      const ListLevelFormat* level = listTemplateLevel(standIn_, a.object(0));
       if (!level) throw ArgumentError{DISP_E_TYPEMISMATCH, 0};
       if (!atSelection) throw WordError(kNotAvailable, "The stand-in applies lists at the selection only");
       standIn_.document().applyNumberedList(*level);
@@ -170,7 +170,7 @@ class SelectionObject : public Object {
   explicit SelectionObject(StandIn& s) : Object(s) {
     put(L"Style", [this](const Arguments&, const VARIANT& v) {
       // A Style object of this document, or a style's name.
-      std::optional<Text> name = v.vt == VT_DISPATCH ? styleName(v.pdispVal) : Arguments::valueText(v);
+      std::optional<Text> name = v.vt == VT_DISPATCH ? styleName(standIn_, v.pdispVal) : Arguments::valueText(v);
       if (!name) throw ArgumentError{DISP_E_TYPEMISMATCH, 0};
       standIn_.document().setSelectionStyle(*name);
     });
@@ -222,8 +222,8 @@ class SelectionObject : public Object {
 Object* newSelection(StandIn& standIn) { return new SelectionObject(standIn); }
 Object* newContentRange(StandIn& standIn) { return new RangeObject(standIn, false); }
 
-bool isSelectionRange(IDispatch* reference) {
-  auto* range = dynamic_cast<RangeObject*>(Object::ours(reference));
+bool isSelectionRange(const StandIn& standIn, IDispatch* reference) {
+  auto* range = dynamic_cast<RangeObject*>(standIn.ours(reference));
   return range && range->selection();
 }
 

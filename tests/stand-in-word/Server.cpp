@@ -144,11 +144,11 @@ Server::~Server() {
   standIn_.onVisible({});
   if (activeRegistered_) RevokeActiveObject(activeCookie_, nullptr);
   if (classRegistered_) CoRevokeClassObject(classCookie_);
-  // Clients still holding references get "disconnected" (Word gone) on their next call.
-  CoDisconnectObject(application_, 0);
-  factory_->Release();
-  application_->Release();
   if (window_ && IsWindow(window_)) DestroyWindow(window_);
+  // The objects and their stubs are left to the end of the process, which follows: taking
+  // down the last stub waits for the calls still on their way (a client's last Release),
+  // and no message loop serves them any more (under wine CoUninitialize hung there, one run
+  // in four). A client calling afterwards learns that the server is gone.
 }
 
 void Server::bringToFront() {

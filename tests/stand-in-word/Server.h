@@ -18,7 +18,7 @@ namespace zeloran::standin {
 class Server {
  public:
   explicit Server(StandIn& standIn);
-  ~Server();  // revokes the registrations and disconnects every client
+  ~Server();  // revokes the registrations; the process is to end right after
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 

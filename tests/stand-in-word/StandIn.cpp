@@ -1,5 +1,7 @@
 #include "stand-in-word/StandIn.h"
 
+#include "stand-in-word/Automation.h"
+
 #include <windows.h>
 
 #include <fstream>
@@ -56,6 +58,12 @@ void StandIn::afterCall() {
   closeEndedRecord();
   if (!jsonFile_.empty()) writeAtomically(jsonFile_, json_);
   if (changed_) changed_();
+}
+
+Object* StandIn::ours(IDispatch* reference) const {
+  for (Object* object : live)
+    if (reference && static_cast<IDispatch*>(object) == reference) return object;
+  return nullptr;
 }
 
 Text StandIn::caption() const {

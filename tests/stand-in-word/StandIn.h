@@ -14,6 +14,8 @@
 
 #include "word/memory/MemoryDocument.h"
 
+struct IDispatch;
+
 namespace zeloran::standin {
 
 class Object;
@@ -64,7 +66,10 @@ class StandIn {
   // kept as Word keeps a gallery's templates.
   ListLevelFormat& listTemplate(long gallery, long index) { return listTemplates_[{gallery, index}]; }
 
-  std::set<Object*> live;  // every automation object alive, to know our own when handed back
+  std::set<Object*> live;  // every automation object alive
+  // The stand-in's own object behind an automation reference handed back to it (same
+  // apartment: the reference is the object itself), or null for anything else.
+  Object* ours(IDispatch* reference) const;
 
  private:
   MemoryDocument document_;

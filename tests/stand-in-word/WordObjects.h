@@ -23,9 +23,9 @@ Object* newContentRange(StandIn& standIn);
 
 // What an automation reference handed back to the stand-in stands for, when it is one of
 // its own objects of that kind.
-std::optional<Text> styleName(IDispatch* reference);
-const ListLevelFormat* listTemplateLevel(IDispatch* reference);
-bool isSelectionRange(IDispatch* reference);
+std::optional<Text> styleName(const StandIn& standIn, IDispatch* reference);
+const ListLevelFormat* listTemplateLevel(const StandIn& standIn, IDispatch* reference);
+bool isSelectionRange(const StandIn& standIn, IDispatch* reference);
 
 // The main text's length as Word counts a range's positions: each paragraph's characters
 // and its paragraph mark.

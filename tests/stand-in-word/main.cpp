@@ -124,7 +124,8 @@ int serve(const Options& o) {
     std::cerr << "zeloran-stand-in-word: " << e.what() << std::endl;
     status = 1;
   }
-  CoUninitialize();
+  // No CoUninitialize: the process ends here, and leaving the apartment would wait for
+  // calls that no message loop serves any more (Server::~Server).
   return status;
 }
 
