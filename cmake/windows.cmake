@@ -24,6 +24,19 @@ if(TARGET zeloran_word_com)
   target_link_libraries(zeloran-cli PRIVATE zeloran_word_com)
 endif()
 
+# The stand-in Word (tests/stand-in-word/): an automation server of our own registered as
+# "Word.Application", over the in-memory document, that the tests under wine drive through
+# the command line and the desktop program.
+file(GLOB STAND_IN_WORD_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/stand-in-word/*.cpp)
+list(FILTER STAND_IN_WORD_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+if(STAND_IN_WORD_SOURCES AND TARGET zeloran_word_com)
+  add_library(zeloran_stand_in_word STATIC ${STAND_IN_WORD_SOURCES})
+  target_include_directories(zeloran_stand_in_word PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(zeloran_stand_in_word PUBLIC zeloran_memdoc zeloran_word_com advapi32)
+  add_executable(zeloran-stand-in-word ${CMAKE_SOURCE_DIR}/tests/stand-in-word/main.cpp)
+  target_link_libraries(zeloran-stand-in-word PRIVATE zeloran_stand_in_word)
+endif()
+
 # The Qt desktop program zeloran.exe, when a Qt 6 for Windows is found (CMAKE_PREFIX_PATH,
 # README): the same windows and start-up as on Linux, over Word and the Windows services.
 find_package(Qt6 QUIET COMPONENTS Widgets OPTIONAL_COMPONENTS Svg)
@@ -44,7 +57,8 @@ file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/suppo
 list(FILTER TEST_SUPPORT_SOURCES EXCLUDE REGEX "/FontFiles\\.cpp$")
 # The areas with nothing of Linux in them (no Qt, UNO, fontconfig, shell or host tools), and
 # those of the Windows side.
-set(ZELORAN_WINDOWS_TEST_AREAS app messagebox search settings tracking verses word platform-windows word-com)
+set(ZELORAN_WINDOWS_TEST_AREAS app messagebox search settings tracking verses word platform-windows word-com
+    word-stand-in)
 foreach(area ${ZELORAN_WINDOWS_TEST_AREAS})
   file(GLOB area_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
   if(area_sources)
@@ -58,3 +72,9 @@ foreach(area ${ZELORAN_WINDOWS_TEST_AREAS})
     endif()
   endif()
 endforeach()
+# The stand-in Word's tests: its objects in process, and the copy loop against it running as
+# a program of its own beside them.
+if(TARGET zeloran-tests-word-stand-in AND TARGET zeloran-stand-in-word)
+  target_link_libraries(zeloran-tests-word-stand-in PRIVATE zeloran_stand_in_word)
+  add_dependencies(zeloran-tests-word-stand-in zeloran-stand-in-word)
+endif()

@@ -164,6 +164,12 @@ else
   failed+=("zeloran-cli.exe --word")
 fi
 wineserver -w
+# The command line's --word against the stand-in Word (a COM server of our own registered in
+# this prefix as Word.Application), read back and compared with the memory document.
+if ! "$here/scripts/windows-stand-in-check.sh" "$out" "$verse_db"; then
+  failed+=("zeloran-cli.exe --word into the stand-in Word")
+fi
+wineserver -w
 # The installer as a writer runs it: a silent install, the program started, a silent uninstall.
 if [ -n "$setup" ]; then
   "$here/scripts/windows-install-check.sh" "$setup" "$out/screenshots" || failed+=("the installer under wine")

@@ -78,12 +78,18 @@ ComWordSession::~ComWordSession() {
 }
 
 bool ComWordSession::wordIsRunning() {
+  // The running object table is reached from inside an apartment only: a caller that has not
+  // entered one yet (the command line asks before it attaches) would never see Word.
+  const HRESULT entered = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  bool running = false;
   CLSID clsid;
-  if (FAILED(CLSIDFromProgID(kProgId, &clsid))) return false;  // Word is not installed
-  IUnknown* running = nullptr;
-  if (FAILED(GetActiveObject(clsid, nullptr, &running)) || !running) return false;
-  running->Release();
-  return true;
+  if (SUCCEEDED(CLSIDFromProgID(kProgId, &clsid))) {  // else Word is not installed
+    IUnknown* object = nullptr;
+    running = SUCCEEDED(GetActiveObject(clsid, nullptr, &object)) && object;
+    if (object) object->Release();
+  }
+  if (SUCCEEDED(entered)) CoUninitialize();
+  return running;
 }
 
 void ComWordSession::checkThread() const {
