@@ -34,6 +34,8 @@ test_packages=(
   # run its tests, the sources of SQLite, libzip and Qt (apt-get source), Google Test, NSIS for
   # the installer
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 dpkg-dev googletest nsis
+  # the stand-in Word's documents read back as JSON under wine
+  jq
   # the Debian package and its check (scripts/package.sh)
   lintian appstream desktop-file-utils
 )

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# windows-install-check.sh SETUP SHOTS: the installer as a writer runs it, under wine (in the
-# WINEPREFIX and on the DISPLAY that scripts/windows.sh made): installed silently, the
-# installed zeloran.exe starts on its start window (a screenshot in SHOTS), then uninstalled
+# windows-install-check.sh SETUP SHOTS BUILD VERSE_DB: the installer as a writer runs it, under
+# wine (in the WINEPREFIX and on the DISPLAY that scripts/windows.sh made): installed silently,
+# the installed zeloran.exe starts on its start window (a screenshot in SHOTS), then writes
+# verses into the stand-in Word from BUILD (scripts/windows-desktop-check.sh), then uninstalled
 # silently: the program's files, its Start menu entry and its entry in the list of programs
 # gone, the writer's settings folder left. Any fault fails it.
 set -euo pipefail
-setup="$1" shots="$2"
+setup="$1" shots="$2" build="$3" verse_db="$4"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mkdir -p "$shots"
 faults=()
 fault() { faults+=("$1"); echo "windows-install: $1" >&2; }
@@ -43,6 +45,12 @@ else
   fault "zeloran.exe showed no window in 60 s ($shots/zeloran.log)"
 fi
 [ -d "$settings" ] || fault "no settings folder made at the first start"
+wineserver -k || true
+wineserver -w
+
+# The installed program at work: verses written into the stand-in Word.
+"$here/scripts/windows-desktop-check.sh" "$build" "$installed" "$shots" "$verse_db" ||
+  fault "the installed program against the stand-in Word"
 wineserver -k || true
 wineserver -w
 

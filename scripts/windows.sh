@@ -172,7 +172,7 @@ fi
 wineserver -w
 # The installer as a writer runs it: a silent install, the program started, a silent uninstall.
 if [ -n "$setup" ]; then
-  "$here/scripts/windows-install-check.sh" "$setup" "$out/screenshots" || failed+=("the installer under wine")
+  "$here/scripts/windows-install-check.sh" "$setup" "$out/screenshots" "$out" "$verse_db" || failed+=("the installer under wine")
   wineserver -w
 fi
 echo "windows: built and tested in $(($(date +%s) - started)) s" >&2
