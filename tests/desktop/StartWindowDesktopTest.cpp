@@ -53,13 +53,25 @@ TEST(StartWindowDesktop, TheRecentListWithNoOfficeRunningIsTheOfficesAndOpensThe
   TempFolder folder;
   const fs::path first = folder.path() / fs::path(u"الفصل الأول.odt");
   const fs::path second = folder.path() / "second chapter.odt";
-  for (const fs::path& file : {first, second}) {
-    harness.writer().newDocument();
-    harness.writer().typeText(u"نص الفصل");
-    harness.writer().saveAs(file, "writer8");
-    harness.writer().closeDocument();
-    harness.writer().openDocument(file);
-    harness.writer().closeDocument();  // the office's list is ordered by the last close
+  // LibreOffice 7.4 on GTK 3 now and then aborts in this quick run of saves and closes (in
+  // its clipboard state of a closing view); that office is not what is tested here, so a run
+  // it ends is made again with a new one.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      for (const fs::path& file : {first, second}) {
+        harness.writer().newDocument();
+        harness.writer().typeText(u"نص الفصل");
+        harness.writer().saveAs(file, "writer8");
+        harness.writer().closeDocument();
+        harness.writer().openDocument(file);
+        harness.writer().closeDocument();  // the office's list is ordered by the last close
+      }
+      break;
+    } catch (const WordError& error) {
+      ASSERT_TRUE(error.number() == kWordGone && attempt < 3) << error.what();
+      harness.endOffice();
+      REQUIRE_DESKTOP(harness.startOffice(), harness);
+    }
   }
   // The office writes its registry a moment after a change, not when it is ended.
   const std::string profile = harness.profile();

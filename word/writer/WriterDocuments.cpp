@@ -61,13 +61,16 @@ static void load(WriterSession::Impl& s, const std::filesystem::path& file, bool
     arguments.getArray()[0] = property("AsTemplate", Any(asTemplate));
     Reference<frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
     Reference<text::XTextDocument> document;
+    // The new window's first moments are the office's own: nothing else runs on its main
+    // thread while the document is taken up.
     s.office.onMainThread([&] {
       document.set(loader->loadComponentFromURL(fileUrl(file), ascii("_blank"), 0, arguments), UNO_QUERY);
+      if (!document.is()) return;
+      if (s.office.startedOffice()) closeUntouchedBlank(desktop, document);
+      s.bindDocument(document);
+      s.readViewSelection();
     });
     if (!document.is()) throw WordError(kWordOtherFailure, "Writer cannot open " + file.string());
-    s.bindDocument(document);
-    s.readViewSelection();
-    if (s.office.startedOffice()) closeUntouchedBlank(desktop, document);
   } catch (const WordError&) {
     throw;
   } catch (const Exception& failure) {

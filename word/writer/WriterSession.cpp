@@ -251,10 +251,10 @@ void WriterSession::newDocument() {
       document.set(loader->loadComponentFromURL(ascii("private:factory/swriter"), ascii("_blank"), 0,
                                                 Sequence<beans::PropertyValue>()),
                    UNO_QUERY_THROW);
+      if (s.office.startedOffice()) closeUntouchedBlank(s.office.desktop(), document);
+      s.bindDocument(document);
+      s.readViewSelection();
     });
-    s.bindDocument(document);
-    s.readViewSelection();
-    if (s.office.startedOffice()) closeUntouchedBlank(s.office.desktop(), document);
   } catch (const Exception& failure) {
     s.fail(failure);
   }
@@ -273,8 +273,11 @@ void WriterSession::closeDocument() {
   } catch (const Exception&) {
   }
   try {
-    if (impl_->doc.is()) Reference<util::XCloseable>(impl_->doc, UNO_QUERY_THROW)->close(true);
+    // A window is closed on the office's main thread, as it was opened (onMainThread).
+    if (impl_->doc.is())
+      impl_->office.onMainThread([&] { Reference<util::XCloseable>(impl_->doc, UNO_QUERY_THROW)->close(true); });
   } catch (const Exception&) {
+  } catch (const WordError&) {
   }
   impl_->lost();
 }
