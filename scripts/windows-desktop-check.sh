@@ -12,15 +12,16 @@
 set -uo pipefail
 out="$1" program="$2" shots="$3" verse_db="$4"
 work="$WINEPREFIX/desktop-check"
-rm -rf "$work" && mkdir -p "$work" "$shots"
+rm -rf "$work" && mkdir -p "$work/cli-settings" "$shots"
 failures=0
 fail() {
   echo "windows: desktop: FAILED: $*" >&2
   failures=$((failures + 1))
 }
 cd "$out"
-main_text() { jq -r '[.paragraphs[].runs[].text] | join("")' "$1"; }
-note_texts() { jq -r '.footnotes[] | [.paragraphs[].runs[].text] | join("")' "$1"; }
+# The body's text without the notes' anchors ("(1)"), whose numbers depend on the notes before.
+main_text() { tr -d '\r' <"$1" | jq -r '[.paragraphs[].runs[].text] | join("")' | sed 's/([0-9]*)//g; s/ *$//'; }
+note_texts() { tr -d '\r' <"$1" | jq -r '.footnotes[] | [.paragraphs[].runs[].text] | join("")'; }
 # The program's visible window of that name (its object name), within $2 tenths of a second.
 window() {
   local id=""
@@ -60,12 +61,13 @@ else
   fail "no toolbar in 60 s with the stand-in Word running"
 fi
 
-# The unknown sura: the message box, answered with its key.
-box=$(window MGForm 400)
+# The unknown sura: the system's message box with the program's name as its title (Windows
+# draws it), answered with its key; no window manager here, so the focus is given by hand.
+box=$(window 'زيلوران' 400)
 if [ -n "$box" ]; then
   sleep 1
   shot wine-message-box
-  xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+  xdotool windowfocus --sync "$box" key Return
 else
   fail "no message box for $unknown_sura"
 fi
@@ -91,16 +93,16 @@ for i in "${!writes[@]}"; do
   fi
   wine ./zeloran-cli.exe --db "Z:$verse_db" --settings-dir "Z:$work/cli-settings" --json "$command" \
     >"$work/expected-$n.json" 2>"$work/expected-$n.log"
-  tr -d '\r' <"$work/expected-$n.json" >"$work/expected-$n.unix.json"
-  expected_text=$(main_text "$work/expected-$n.unix.json" | tr -d '\n')
-  expected_note=$(note_texts "$work/expected-$n.unix.json" | sed 's/^([0-9]*) *//')
+  expected_text=$(main_text "$work/expected-$n.json" | tr -d '\n')
+  expected_note=$(note_texts "$work/expected-$n.json" | sed 's/^([0-9]*) *//')
   [ -n "$expected_text" ] && [ -n "$expected_note" ] || { fail "$command: the memory document gave nothing"; continue; }
   main_text "$got" | tr -d '\n' | grep -qF -- "$expected_text" || fail "$command: the verse is not in the document"
   note_texts "$got" | sed -n "${n}p" | grep -qF -- "$expected_note" || fail "$command: note $n is not \"$expected_note\""
   main_text "$got" | grep -qF -- "$command" && fail "$command: the command is still in the document"
   echo "windows: desktop: $command written with its note \"$expected_note\"" >&2
 done
-[ "$(note_texts "$work/doc-${#writes[@]}.json" 2>/dev/null | wc -l)" -eq "${#writes[@]}" ] ||
+# The last document, after the unknown sura and the results window: still one note a verse.
+[ "$(note_texts "$work/doc.json" 2>/dev/null | wc -l)" -eq "${#writes[@]}" ] ||
   fail "the unknown sura or the results window wrote a note"
 
 wineserver -k >/dev/null 2>&1 || true

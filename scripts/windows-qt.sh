@@ -13,12 +13,14 @@ host_cmake="/usr/lib/x86_64-linux-gnu/cmake"
 
 # The recipe: only what the program uses. No Qt Svg (its Debian source cannot be fetched
 # here; the art comes rasterised instead), no tablet events (Debian's source drops wintab),
-# no Direct2D (an unused platform plugin).
+# no Direct2D (an unused platform plugin) and so no experimental DirectWrite font database
+# (Qt 6.4 builds that one only with Direct2D, yet links the platform plugin against it), no
+# JPEG or GIF (the program's pictures are PNG and SVG).
 options=(-release -shared -xplatform win32-g++ -nomake examples -nomake tests -no-pkg-config
          -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-printsupport
          -no-feature-dbus -no-feature-concurrent -no-feature-xml -no-opengl -no-feature-vulkan
-         -no-feature-tabletevent -no-feature-direct2d
-         -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng -qt-libjpeg -qt-freetype -qt-doubleconversion)
+         -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+         -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng -no-libjpeg -no-gif -qt-freetype -qt-doubleconversion)
 toolchain='set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -59,8 +61,12 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work"
 printf '%s\n' "$toolchain" >"$work/toolchain.cmake"
 launcher=()
-command -v ccache >/dev/null 2>&1 &&
+if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths relative to the cache: a changed recipe builds in another folder and still finds
+  # every unchanged compile in ccache.
+  export CCACHE_BASEDIR="$cache"
+fi
 echo "windows-qt: configuring Qt $version for Windows in $work" >&2
 (cd "$work" && "$src/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- \
    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
