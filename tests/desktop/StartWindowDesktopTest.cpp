@@ -100,7 +100,7 @@ TEST(StartWindowDesktop, TheRecentListWithNoOfficeRunningIsTheOfficesAndOpensThe
   // The second row is the earlier document: the list keeps the office's order.
   const Design rows{start, 5515};
   harness.clickAt(rows.x(75 + 2655), rows.y(1785 + 375 + 40 + 187));
-  ASSERT_TRUE(harness.adoptProgramsOffice()) << "no office with the document on the pipe";
+  ASSERT_TRUE(harness.adoptProgramsOffice()) << "no office with the document on the pipe\n" << harness.stacks();
   EXPECT_TRUE(waitFor(
       [&] {
         try {

@@ -66,11 +66,11 @@ static void load(WriterSession::Impl& s, const std::filesystem::path& file, bool
     s.office.onMainThread([&] {
       document.set(loader->loadComponentFromURL(fileUrl(file), ascii("_blank"), 0, arguments), UNO_QUERY);
       if (!document.is()) return;
-      if (s.office.startedOffice()) closeUntouchedBlank(desktop, document);
       s.bindDocument(document);
       s.readViewSelection();
     });
     if (!document.is()) throw WordError(kWordOtherFailure, "Writer cannot open " + file.string());
+    if (s.office.startedOffice()) closeUntouchedBlank(desktop, document);
   } catch (const WordError&) {
     throw;
   } catch (const Exception& failure) {

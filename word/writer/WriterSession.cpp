@@ -251,10 +251,10 @@ void WriterSession::newDocument() {
       document.set(loader->loadComponentFromURL(ascii("private:factory/swriter"), ascii("_blank"), 0,
                                                 Sequence<beans::PropertyValue>()),
                    UNO_QUERY_THROW);
-      if (s.office.startedOffice()) closeUntouchedBlank(s.office.desktop(), document);
       s.bindDocument(document);
       s.readViewSelection();
     });
+    if (s.office.startedOffice()) closeUntouchedBlank(s.office.desktop(), document);
   } catch (const Exception& failure) {
     s.fail(failure);
   }
