@@ -43,8 +43,7 @@ class OfficeConnection {
   // returns once it has run (its exception rethrown here). Under GTK 3 an office that opens a
   // document window for a call on one of its bridge threads can deadlock: the new window's
   // menu asks the system clipboard what could be pasted, from that thread, and every later
-  // call waits forever. Windows are closed there too, as they are made. Calls made from inside
-  // an AsyncCallback come in on its main thread.
+  // call waits forever. Calls made from inside an AsyncCallback come in on its main thread.
   // Throws WordError 462 when the office does not take the step up within `limit`.
   void onMainThread(const std::function<void()>& step, int limitMilliseconds = 60000);
   // True when this connection started the office it talks to.
