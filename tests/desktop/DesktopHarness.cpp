@@ -130,24 +130,32 @@ DesktopHarness::~DesktopHarness() {
   if (!settings_.empty()) fs::remove_all(settings_, ec);
 }
 
-bool DesktopHarness::startOffice() {
+void DesktopHarness::launchOffice() {
   profile_ = tempFolder("zeloran-office");
   static const StartedProfile started;
   if (!started.copyTo(profile_)) {
     problem_ = "no office profile could be prepared";
-    return false;
+    return;
   }
   // GTK 3 by default, as on a writer's desktop: the office is started as a desktop starts it,
-  // without naming an interface. ZELORAN_TEST_VCLPLUGIN=gen runs the plain X11 one.
+  // without naming an interface. ZELORAN_TEST_VCLPLUGIN=gen runs the plain X11 one, kf5 KDE's.
   const std::string plugin = vclPlugin();
   if (plugin == "gtk3") unsetenv("SAL_USE_VCLPLUGIN");
   else setenv("SAL_USE_VCLPLUGIN", plugin.c_str(), 1);
+  office_ = office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
+                           "--writer", "--accept=" + office::acceptString(pipe_),
+                           "-env:UserInstallation=file://" + profile_});
+}
+
+bool DesktopHarness::startOffice() {
+  if (office_ <= 0 || !office::processAlive(office_)) launchOffice();
+  if (!problem_.empty()) return false;
+  const std::string plugin = vclPlugin();
   auto start = [&] {
     return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
                           "--writer", "--accept=" + office::acceptString(pipe_),
                           "-env:UserInstallation=file://" + profile_});
   };
-  office_ = start();
   writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
   // The first start with a new profile may end asking to be started again, even after it
   // answered: reached means answering, and still running a moment later.
@@ -178,7 +186,7 @@ bool DesktopHarness::startOffice() {
     problem_ = "no visible Writer document on " + pipe_;
     return false;
   }
-  const std::string library = plugin == "gtk3" ? "libvclplug_gtk3lo.so" : "libvclplug_genlo.so";
+  const std::string library = "libvclplug_" + plugin + "lo.so";
   if (run("grep -c " + library + " /proc/" + std::to_string(office_) + "/maps").empty() ||
       run("grep -c " + library + " /proc/" + std::to_string(office_) + "/maps") == "0") {
     problem_ = "the office does not run on its " + plugin + " interface";
@@ -229,6 +237,30 @@ bool DesktopHarness::programRunning() { return program_ > 0 && office::processAl
 
 void DesktopHarness::endProgram() { end(program_); }
 
+int DesktopHarness::startProgramAgain(std::chrono::milliseconds limit) {
+  const pid_t again = office::spawn({ZELORAN_DESKTOP_PATH, "--settings-dir", settings_, "--office-pipe", pipe_});
+  int status = 0;
+  if (waitFor([&] { return waitpid(again, &status, WNOHANG) == again; }, limit))
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  office::endProcess(again);
+  return -1;
+}
+
+bool DesktopHarness::signalProgram(int signal, std::chrono::milliseconds limit) {
+  if (program_ <= 0 || kill(program_, signal) != 0) return false;
+  int status = 0;
+  if (!waitFor([&] { return waitpid(program_, &status, WNOHANG) == program_; }, limit)) return false;
+  program_ = 0;
+  return true;
+}
+
+void DesktopHarness::copyInAnotherProgram(const Text& text) {
+  // xclip keeps the clipboard in the background until another program takes it over.
+  const std::string path = settings_ + "/copied-elsewhere.txt";
+  std::ofstream(path, std::ios::binary) << toUtf8(text);
+  run("xclip -selection clipboard -i < '" + path + "' >/dev/null 2>&1");
+}
+
 void DesktopHarness::endOffice(bool keepProfile) {
   writer_.reset();
   otherClient_.reset();
@@ -268,8 +300,12 @@ bool DesktopHarness::adoptProgramsOffice(std::chrono::milliseconds limit) {
       limit);
 }
 
-bool DesktopHarness::startProgram(const std::string& firstWindow) {
+void DesktopHarness::launchProgram() {
   program_ = office::spawn({ZELORAN_DESKTOP_PATH, "--settings-dir", settings_, "--office-pipe", pipe_});
+}
+
+bool DesktopHarness::startProgram(const std::string& firstWindow) {
+  launchProgram();
   // The toolbar on screen (not only the start window, which shows first): the start-up order
   // has run and the loop is live. Generous: a loaded machine starts the program slowly.
   if (!waitForWindow(firstWindow, 30s).empty()) return true;

@@ -42,6 +42,9 @@ class DesktopHarness {
   // A visible Writer with a new document on the pipe; true once the test's session reaches it
   // and the office runs on the interface asked for.
   bool startOffice();
+  // Starts a visible Writer with a new document on the pipe and returns at once, before the
+  // office answers; startOffice() then finds it up.
+  void launchOffice();
   // Ends the office; its profile stays when asked (for a later office or the program to read).
   void endOffice(bool keepProfile = false);
   // The office's user installation folder (empty before the first office).
@@ -56,8 +59,18 @@ class DesktopHarness {
   bool officeAnswers(std::chrono::milliseconds limit = std::chrono::seconds(1));
   // Starts the program; true once its first window (the toolbar unless named) is on screen.
   bool startProgram(const std::string& firstWindow = "TopBar");
+  // Starts the program and returns at once.
+  void launchProgram();
   bool programRunning();
   void endProgram();
+  pid_t programPid() const { return program_; }
+  // Starts the program once more, as the writer would from the menu, and waits up to `limit`
+  // for it to end; its exit status, or -1 when it still runs (it is then ended).
+  int startProgramAgain(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Sends the program a signal and waits up to `limit` for it to end; true when it ended.
+  bool signalProgram(int signal, std::chrono::milliseconds limit);
+  // Another program (a clipboard tool, as a terminal or a phone link uses) copies `text`.
+  void copyInAnotherProgram(const Text& text);
   // Another program's window on the display, once it is visible.
   DesktopProcess startWindow(const std::vector<std::string>& argv, const std::string& windowClass);
 
