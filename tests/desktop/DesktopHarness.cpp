@@ -309,7 +309,8 @@ bool DesktopHarness::startProgram(const std::string& firstWindow) {
   // The toolbar on screen (not only the start window, which shows first): the start-up order
   // has run and the loop is live. Generous: a loaded machine starts the program slowly.
   if (!waitForWindow(firstWindow, 30s).empty()) return true;
-  problem_ = "the program's " + firstWindow + " did not show in 30 s; on screen: " +
+  problem_ = "the program's " + firstWindow + " did not show in 30 s (the program " +
+             (programRunning() ? "still runs" : "has ended") + "); on screen: " +
              run("xdotool search --onlyvisible --class zeloran getwindowname %@ 2>/dev/null | tr '\\n' ' '");
   return false;
 }

@@ -140,7 +140,8 @@ TEST(StartWindowDesktop, ANewDocumentIsRightToLeftArabicInTheBodyStyle) {
           return false;
         }
       },
-      20s));
+      20s))
+      << "the paragraph's font: " << toUtf8(look.font.complexFont) << " " << look.font.complexHeight;
   EXPECT_TRUE(look.rightToLeft);
   EXPECT_EQ(look.complexLocale, "ar-SA");
   EXPECT_EQ(look.locale, "ar-SA");
