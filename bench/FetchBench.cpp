@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/TestEngine.h"
-#include "verses/FetchVerse.h"
+#include "word/FetchVerse.h"
 
 namespace zeloran {
 namespace {

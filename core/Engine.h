@@ -40,7 +40,8 @@ class Engine {
   std::unique_ptr<Styles> ownedStyles_;  // first: `styles` refers to it
 
  public:
-  // Built in app/Engine.cpp, above the engine, where the settings model can be made.
+  // Built in app/Engine.cpp, above the engine, where the settings model can be made; the
+  // members that ask the word processor are defined there too.
   Engine(Ports ports, EnginePaths paths);
   ~Engine();
   Engine(const Engine&) = delete;

@@ -22,7 +22,7 @@ if [ -L "$user_dir/Documents" ]; then rm "$user_dir/Documents" && mkdir "$user_d
 wine "$setup" /S
 wineserver -w
 for f in zeloran.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll data/MizanorTextAndHand.db \
-         data/A4.dotx fonts/Amiri-Regular.ttf licences/Qt-LGPL-3.txt uninstall.exe; do
+         data/A4.dotx fonts/Amiri-Regular.ttf licences/GPL-3.txt licences/Qt-LGPL-3.txt uninstall.exe; do
   [ -f "$installed/$f" ] || fault "not installed: $f"
 done
 [ -f "$shortcut" ] || fault "no Start menu entry"

@@ -32,8 +32,8 @@ find "$program" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip 
 cp "$data/MizanorTextAndHand.db" "$data"/*.dotx "$program/data/"
 cp "$amiri"/Amiri-{Regular,Bold,Slanted,BoldSlanted}.ttf "$amiri/AmiriQuran.ttf" "$program/fonts/"
 
-# The licences it ships under: its own and the verse data's, Qt's LGPL with the offer of its
-# source, the fonts' OFL, the MinGW run-time's.
+# The licences it ships under: its own (the GPL 3, on which Qt's LGPL builds too) and the
+# verse data's, Qt's LGPL with the offer of its source, the fonts' OFL, the MinGW run-time's.
 licences="$program/licences"
 cp "$here/package/copyright" "$licences/Zeloran.txt"
 cp /usr/share/common-licenses/LGPL-3 "$licences/Qt-LGPL-3.txt"
@@ -45,9 +45,13 @@ qt_source=$(find "${XDG_CACHE_HOME:-$HOME/.cache}/zeloran/debian-sources/src" -m
 echo "Qt: $(basename "${qt_source:-qt6-base (Debian 12)}" .dsc), $(head -1 "$qt/.zeloran-built" 2>/dev/null || echo "$qt")" \
   >>"$licences/README.txt"
 find "$program" -name '*.txt' -exec sed -i 's/$/\r/' {} +
+# The installer's licence page: what ships under which licence, then the program's own
+# licence in full. Built into the installer, not installed.
+licence_page="$out/licence-page.txt"
+{ cat "$licences/README.txt"; printf '\r\n'; cat "$licences/GPL-3.txt"; } >"$licence_page"
 
 size_kb=$(du -sk "$program" | cut -f1)
 setup="$out/Zeloran-Setup-$version.exe"
 makensis -V2 -NOCD -DVERSION="$version" -DPROGRAM="$program" -DICON="$out/zeloran.ico" \
-  -DOUTFILE="$setup" -DSIZE_KB="$size_kb" "$here/package/windows/zeloran.nsi" >&2
+  -DOUTFILE="$setup" -DSIZE_KB="$size_kb" -DLICENCE_PAGE="$licence_page" "$here/package/windows/zeloran.nsi" >&2
 echo "$setup"

@@ -1,7 +1,6 @@
 #include "settings/StandInFonts.h"
 
 #include "core/Engine.h"
-#include "verses/FetchVerse.h"
 #include "verses/FontEncoding.h"
 #include "settings/Styles.h"
 

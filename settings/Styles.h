@@ -76,7 +76,8 @@ class Styles {
   // Raised after the model changed through an action or a handler, for the window to redraw.
   std::function<void()> changed;
 
-  // Actions of the settings window.
+  // Actions of the settings window. Those that write into the document, from StyleCreat to
+  // Numbering, are defined with the document writer (word/DocumentStyles.cpp).
   void LoadIt();       // load the settings file into this model and ShortcutTable
   void SaveIt();       // write this model to the settings file, then the saved notice
   void StyleCreat();   // create the missing document styles, update all nine

@@ -9,6 +9,9 @@
 
 namespace zeloran {
 
+// The printed Uthmani verse text is written in this complex-script font.
+inline const Text kHafsFont = u"KFGQPC Uthmanic Script HAFS";
+
 // One code point the KFGQPC Hafs fonts draw as another mark than Unicode names.
 struct HafsOnlyCodePoint {
   char16_t hafs;     // as the verse data has it

@@ -5,7 +5,7 @@
 
 #include "core/Engine.h"
 #include "settings/StandInFonts.h"
-#include "verses/FetchVerse.h"
+#include "word/FetchVerse.h"
 #include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
 #include "word/PartAlignment.h"

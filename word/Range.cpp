@@ -5,7 +5,8 @@
 
 #include "core/Engine.h"
 #include "settings/StandInFonts.h"
-#include "verses/FetchVerse.h"
+#include "verses/ReadVerse.h"
+#include "word/FetchVerse.h"
 #include "word/Writer.h"
 #include "settings/Styles.h"
 #include "word/WordSession.h"

@@ -2,7 +2,8 @@
 // that under the recovery and then tidies the toolbar and the clipboard.
 #include "core/Engine.h"
 #include "settings/StandInFonts.h"
-#include "verses/FetchVerse.h"
+#include "verses/ReadVerse.h"
+#include "word/FetchVerse.h"
 #include "word/Writer.h"
 #include "settings/Styles.h"
 #include "word/WordSession.h"

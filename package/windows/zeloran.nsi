@@ -2,6 +2,7 @@
 ; the user's local programs folder, a Start menu entry, an uninstaller in the list of
 ; programs, /S for a silent install and uninstall. scripts/windows-installer.sh builds it:
 ;   makensis -DVERSION=x.y.z -DPROGRAM=<program folder> -DICON=<icon> -DOUTFILE=<setup.exe>
+;            -DSIZE_KB=<size> -DLICENCE_PAGE=<the licence page's text>
 ; The settings folder (Documents\زيلوران الثاني) is the writer's: the uninstaller leaves it.
 ; A 64-bit installer: the program is 64-bit, and a 64-bit-only wine runs no 32-bit stub.
 Target amd64-unicode
@@ -31,7 +32,11 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Zeloran developers"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zeloran.exe"
-!insertmacro MUI_PAGE_LICENSE "${PROGRAM}\licences\README.txt"
+; The GPL asks no acceptance for installing or running the program: the page informs, and
+; its button goes on.
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceNotice)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -39,6 +44,9 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Zeloran developers"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Arabic"
 !insertmacro MUI_LANGUAGE "English"
+
+LangString LicenceNotice ${LANG_ARABIC} "زيلوران برنامج حر: لا يلزمك قبول هذه الرخصة لتثبيته أو تشغيله، وهي تتيح لك نسخه وتعديله ونشره بشروطها."
+LangString LicenceNotice ${LANG_ENGLISH} "Zeloran is free software: you need not accept this licence to install or run it; it lets you copy, change and share it on its terms."
 
 Function .onInit
   SetShellVarContext current

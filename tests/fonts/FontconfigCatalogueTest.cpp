@@ -9,7 +9,6 @@
 #include "platform/linux/FontconfigCatalogue.h"
 #include "settings/StandInFonts.h"
 #include "support/TestEngine.h"
-#include "verses/FetchVerse.h"
 #include "verses/FontEncoding.h"
 
 namespace zeloran {

@@ -1,5 +1,6 @@
-// The floors of the source tree: the ground (core/) stands on nothing of the project's, and
-// the engine's parts never reach up into the window models or the desktop program.
+// The floors of the source tree: the ground (core/) stands on nothing of the project's, the
+// engine's parts never reach up into the window models or the desktop program, and what
+// writes into the document (word/) stands on the verses and the settings, never under them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,14 +41,16 @@ struct Floor {
 TEST(LayoutTest, EachFloorIncludesNothingFromTheFloorsAboveIt) {
   // Word over COM converts its text with the Windows platform's helper: an edge, not a floor.
   const std::vector<std::string> aboveTheEngine = {"app/", "windows/", "desktop/", "tools/"};
+  std::vector<std::string> belowTheWriter = aboveTheEngine;
+  belowTheWriter.push_back("word/");
   const std::vector<Floor> floors = {
       {"core", {"app/", "windows/", "desktop/", "platform/", "tools/", "verses/", "search/", "tracking/",
                 "word/", "settings/"}},
-      {"verses", aboveTheEngine},
+      {"verses", belowTheWriter},
       {"search", aboveTheEngine},
       {"tracking", aboveTheEngine},
       {"word", aboveTheEngine},
-      {"settings", aboveTheEngine},
+      {"settings", belowTheWriter},
       {"app", {"windows/", "desktop/", "platform/", "tools/"}},
   };
   for (const Floor& floor : floors) {

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "settings/StandInFonts.h"
-#include "verses/FetchVerse.h"
+#include "verses/FontEncoding.h"
+#include "word/FetchVerse.h"
 #include "word/PartAlignment.h"
 #include "settings/Styles.h"
 #include "writer/WriterTestSupport.h"

@@ -2,7 +2,7 @@
 // reference naming the verses actually written.
 #include <gmock/gmock.h>
 
-#include "verses/FetchVerse.h"
+#include "verses/FontEncoding.h"
 #include "settings/Styles.h"
 #include "writer/WriterTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Urls.h"
-#include "verses/FetchVerse.h"
+#include "verses/FontEncoding.h"
 #include "settings/Styles.h"
 #include "writer/WriterTestSupport.h"
 

@@ -1,3 +1,5 @@
+// A verse typed into the document at the insertion point, as read from the database
+// (verses/ReadVerse.h).
 #pragma once
 
 #include <cstdint>
@@ -8,15 +10,6 @@
 namespace zeloran {
 
 class Engine;
-
-// The printed Uthmani verse text is written in this complex-script font.
-inline const Text kHafsFont = u"KFGQPC Uthmanic Script HAFS";
-
-enum class VerseLookup { Found, NotFound, Unreadable };
-
-// Reads what the verse fetch types (OthHafsText, OthManiFont, OthManiHand) with one open
-// of the database; changes no state.
-VerseLookup readVerse(Engine& engine, const Text& sura, int32_t verse, VerseRecord& row);
 
 // Told once in a run when the hand-written script is asked for and the verse database has
 // no glyph text for the verse: it is then written in the printed script. Callers that read

@@ -1,24 +1,12 @@
-#include "verses/FetchVerse.h"
+#include "word/FetchVerse.h"
 
 #include "core/Engine.h"
 #include "settings/StandInFonts.h"
 #include "verses/FontEncoding.h"
+#include "verses/ReadVerse.h"
 #include "word/WordSession.h"
 
 namespace zeloran {
-
-VerseLookup readVerse(Engine& e, const Text& sura, int32_t verse, VerseRecord& row) {
-  try {
-    VerseConnection db;
-    db.open(e.paths.database);
-    auto rows = db.verseScripts(sura, verse);
-    if (rows.empty()) return VerseLookup::NotFound;
-    row = std::move(rows.front());
-    return VerseLookup::Found;
-  } catch (const DatabaseError&) {
-    return VerseLookup::Unreadable;
-  }
-}
 
 void tellIfNoGlyphText(Engine& e, const VerseRecord& row) {
   if (!e.topBar.Check_Hand_Search || !trimBlanks(row.OthManiHand).empty() || e.main.HandScriptMissingTold) return;

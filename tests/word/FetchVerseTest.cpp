@@ -5,7 +5,7 @@
 #include "support/TestEngine.h"
 #include "support/VerseTable.h"
 #include "settings/StandInFonts.h"
-#include "verses/FetchVerse.h"
+#include "word/FetchVerse.h"
 #include "verses/FontEncoding.h"
 #include "verses/VerseDatabase.h"
 #include "word/WordSession.h"
