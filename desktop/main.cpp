@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
     case Request::Run: break;
   }
 
+  const std::string chosenPlatform = desktop::chooseDisplay();
   QApplication app(argc, argv);
+  if (!chosenPlatform.empty()) qunsetenv("QT_QPA_PLATFORM");  // the office and browser it starts choose their own
   desktop::configureApplication(app);
   if (o.settings.empty()) o.settings = defaultSettingsFolder();
 
