@@ -130,32 +130,33 @@ DesktopHarness::~DesktopHarness() {
   if (!settings_.empty()) fs::remove_all(settings_, ec);
 }
 
-bool DesktopHarness::startOffice() {
-  profile_ = tempFolder("zeloran-office");
+VisibleWriter startVisibleWriter(const std::string& pipe, const std::string& profile,
+                                 const std::vector<std::string>& libraries) {
+  VisibleWriter office;
   static const StartedProfile started;
-  if (!started.copyTo(profile_)) {
-    problem_ = "no office profile could be prepared";
-    return false;
+  if (!started.copyTo(profile)) {
+    office.problem = "no office profile could be prepared";
+    return office;
   }
   // GTK 3 by default, as on a writer's desktop: the office is started as a desktop starts it,
   // without naming an interface. ZELORAN_TEST_VCLPLUGIN=gen runs the plain X11 one.
-  const std::string plugin = vclPlugin();
+  const std::string plugin = DesktopHarness::vclPlugin();
   if (plugin == "gtk3") unsetenv("SAL_USE_VCLPLUGIN");
   else setenv("SAL_USE_VCLPLUGIN", plugin.c_str(), 1);
   auto start = [&] {
     return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
-                          "--writer", "--accept=" + office::acceptString(pipe_),
-                          "-env:UserInstallation=file://" + profile_});
+                          "--writer", "--accept=" + office::acceptString(pipe),
+                          "-env:UserInstallation=file://" + profile});
   };
-  office_ = start();
-  writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
+  office.pid = start();
+  office.session = std::make_unique<WriterSession>(WriterOptions{pipe, false, false});
   // The first start with a new profile may end asking to be started again, even after it
   // answered: reached means answering, and still running a moment later.
   auto restarted = [&] {
     int status = 0;
-    if (waitpid(office_, &status, WNOHANG) != office_) return false;
-    office_ = start();
-    writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
+    if (waitpid(office.pid, &status, WNOHANG) != office.pid) return false;
+    office.pid = start();
+    office.session = std::make_unique<WriterSession>(WriterOptions{pipe, false, false});
     return true;
   };
   bool reached = false;
@@ -164,7 +165,7 @@ bool DesktopHarness::startOffice() {
         [&] {
           restarted();
           try {
-            writer_->requireActiveDocument();
+            office.session->requireActiveDocument();
             return true;
           } catch (const WordError&) {
             return false;
@@ -175,13 +176,25 @@ bool DesktopHarness::startOffice() {
     if (reached && restarted()) reached = false;
   }
   if (!reached) {
-    problem_ = "no visible Writer document on " + pipe_;
-    return false;
+    office.problem = "no visible Writer document on " + pipe;
+    return office;
   }
-  const std::string library = plugin == "gtk3" ? "libvclplug_gtk3lo.so" : "libvclplug_genlo.so";
-  if (run("grep -c " + library + " /proc/" + std::to_string(office_) + "/maps").empty() ||
-      run("grep -c " + library + " /proc/" + std::to_string(office_) + "/maps") == "0") {
-    problem_ = "the office does not run on its " + plugin + " interface";
+  std::vector<std::string> wanted = libraries;
+  wanted.push_back(plugin == "gtk3" ? "libvclplug_gtk3lo.so" : "libvclplug_genlo.so");
+  for (const std::string& library : wanted) {
+    const std::string mapped = runCommand("grep -c " + library + " /proc/" + std::to_string(office.pid) + "/maps");
+    if (mapped.empty() || mapped == "0") office.problem = "the office does not run with " + library + " (" + plugin + ")";
+  }
+  return office;
+}
+
+bool DesktopHarness::startOffice() {
+  profile_ = tempFolder("zeloran-office");
+  VisibleWriter office = startVisibleWriter(pipe_, profile_);
+  office_ = office.pid;
+  writer_ = std::move(office.session);
+  if (!office.problem.empty()) {
+    problem_ = office.problem;
     return false;
   }
   if (waitFor([&] { return activate("libreoffice-writer"); }, 20s)) return true;

@@ -15,6 +15,19 @@
 
 namespace zeloran::testing {
 
+// A visible Writer with a new document on `pipe`, started as a desktop starts it (on the
+// interface DesktopHarness::vclPlugin() names), its user installation in `profile` (a copy of
+// one that has had its first start). Its process id is set as soon as it runs, also when it
+// fails; the problem is empty once the session reaches its document and the office has the
+// interface's library and each of `libraries` loaded.
+struct VisibleWriter {
+  pid_t pid = 0;
+  std::unique_ptr<WriterSession> session;
+  std::string problem;
+};
+VisibleWriter startVisibleWriter(const std::string& pipe, const std::string& profile,
+                                 const std::vector<std::string>& libraries = {});
+
 // A program started on the harness's display, ended by its process id with this object.
 class DesktopProcess {
  public:
