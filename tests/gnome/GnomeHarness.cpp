@@ -75,8 +75,6 @@ void GnomeHarness::endOffice() {
   office_ = 0;
   std::error_code ec;
   if (!profile_.empty()) fs::remove_all(profile_, ec);
-  // An office ended by a signal leaves its pipe's socket behind.
-  fs::remove("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe_, ec);
 }
 
 bool GnomeHarness::startProgram(const std::string& firstWindow) {

@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +74,27 @@ std::vector<std::string> xServerLocks() {
     if (name.rfind(".X", 0) == 0 && name.size() > 7 && name.substr(name.size() - 5) == "-lock") locks.push_back(name);
   }
   return locks;
+}
+
+// This user's office pipes, /tmp/OSL_PIPE_<uid>_<name>.
+std::vector<std::string> officePipes() {
+  std::vector<std::string> pipes;
+  const std::string prefix = "OSL_PIPE_" + std::to_string(getuid()) + "_";
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/tmp", ec))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) pipes.push_back(entry.path().string());
+  return pipes;
+}
+
+// Nothing listens on the socket any more.
+bool deserted(const std::string& socketPath) {
+  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+  const bool refused = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno == ECONNREFUSED;
+  close(s);
+  return refused;
 }
 
 // Another user's X server socket folder must stay usable by all: when it is missing, it is
@@ -181,6 +205,7 @@ bool GnomeSession::startShell() {
   // No banner (such as the shell's own about the unsafe mode) over what the tests look at.
   runCommand("gsettings set org.gnome.desktop.notifications show-banners false");
   xLocks_ = xServerLocks();
+  officePipes_ = officePipes();
   const std::string wayland = "zeloran-gnome-" + std::to_string(getpid());
   shell_ = spawn({"/usr/bin/gnome-shell", "--headless", "--wayland", "--wayland-display", wayland, "--virtual-monitor",
                   std::to_string(kWidth) + "x" + std::to_string(kHeight)},
@@ -366,6 +391,12 @@ void GnomeSession::endAll() {
     fs::remove("/tmp/.X11-unix/X" + number, ec);
     fs::remove("/tmp/" + lock, ec);
   }
+  // So do the offices ended by a signal: their pipes' sockets that no one listens on.
+  for (const std::string& pipe : officePipes())
+    if (std::find(officePipes_.begin(), officePipes_.end(), pipe) == officePipes_.end() && deserted(pipe)) {
+      std::error_code ec;
+      fs::remove(pipe, ec);
+    }
   if (!folder_.empty()) {
     std::error_code ec;
     fs::remove_all(folder_, ec);

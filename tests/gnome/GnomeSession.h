@@ -79,7 +79,8 @@ class GnomeSession {
   void endAll();
 
   std::string problem_, folder_, sessionBus_;
-  std::vector<std::string> xLocks_;  // the X servers' lock files before the shell started
+  // The X servers' lock files and this user's office pipes before the shell started.
+  std::vector<std::string> xLocks_, officePipes_;
   pid_t systemBusDaemon_ = 0, sessionBusDaemon_ = 0, shell_ = 0;
 };
 
