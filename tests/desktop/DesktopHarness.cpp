@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "support/Shell.h"
+#include "support/TestEngine.h"
+#include "verses/FontEncoding.h"
 #include "word/writer/OfficeProcess.h"
 
 namespace fs = std::filesystem;
@@ -357,13 +359,18 @@ void DesktopHarness::typeSelectAndCopy(const Text& command) {
 
 std::string DesktopHarness::waitForDocument(const std::function<bool(const std::string&)>& ready,
                                             std::chrono::milliseconds limit) {
+  return testing::waitForDocument(*writer_, ready, limit);
+}
+
+std::string waitForDocument(WriterSession& writer, const std::function<bool(const std::string&)>& ready,
+                            std::chrono::milliseconds limit) {
   // Read seldom: a reading holds the office's lock for many calls, and reading in a tight
   // loop starves the program's own calls into the office.
   auto until = std::chrono::steady_clock::now() + limit;
   std::string json;
   do {
     std::this_thread::sleep_for(300ms);
-    json = writer_->toJson();
+    json = writer.toJson();
   } while (!ready(json) && std::chrono::steady_clock::now() < until);
   return json;
 }
@@ -393,6 +400,12 @@ std::string footnoteText(const std::string& documentJson, size_t index) {
 
 size_t footnoteCount(const std::string& documentJson) {
   return nlohmann::json::parse(documentJson)["footnotes"].size();
+}
+
+bool holdsVerse(const std::string& body, TextView sura, int verse) {
+  Text printed = printedVerse(sura, verse);
+  return body.find(toUtf8(printed)) != std::string::npos ||
+         body.find(toUtf8(verseTextForFont(printed, u"Amiri Quran"))) != std::string::npos;
 }
 
 }  // namespace zeloran::testing

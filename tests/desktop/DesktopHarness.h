@@ -114,9 +114,16 @@ class DesktopHarness {
   std::shared_ptr<WriterSession> otherClient_;  // officeAnswers()' own client
 };
 
+// The document as JSON once `ready` holds for it, or its last state after `limit`.
+std::string waitForDocument(WriterSession& writer, const std::function<bool(const std::string&)>& ready,
+                            std::chrono::milliseconds limit);
+
 // The body text and the footnotes of a document JSON, as a reader sees them.
 std::string bodyText(const std::string& documentJson);
 std::string footnoteText(const std::string& documentJson, size_t index);
 size_t footnoteCount(const std::string& documentJson);
+// The verse is in the body text as the document shows it: in the encoding of the stand-in
+// verse font, or as printed.
+bool holdsVerse(const std::string& body, TextView sura, int verse);
 
 }  // namespace zeloran::testing

@@ -4,13 +4,12 @@
 // the focus read from the shell.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "desktop/DesktopHarness.h"
 #include "gnome/GnomeHarness.h"
 #include "support/Shell.h"
-#include "support/TestEngine.h"
-#include "verses/FontEncoding.h"
 
 namespace zeloran::testing {
 namespace {
@@ -67,12 +66,6 @@ class Gnome : public ::testing::Test {
     EXPECT_GT(mine, writer) << title << " is below Writer:\n" << describe(windows);
     EXPECT_TRUE(harness_->session().workArea().holds(windows[mine])) << title << " is not seen whole:\n"
                                                                      << describe(windows);
-  }
-
-  static bool holdsVerse(const std::string& body, TextView sura, int verse) {
-    Text printed = printedVerse(sura, verse);
-    return body.find(toUtf8(printed)) != std::string::npos ||
-           body.find(toUtf8(verseTextForFont(printed, u"Amiri Quran"))) != std::string::npos;
   }
 
   static std::string waitForNote(const std::string& note) {
@@ -239,6 +232,29 @@ TEST_F(Gnome, theResultsWindowOpensWhereTheWriterSeesIt) {
   expectSeenOverWriter("Result");
   expectSeenOverWriter("TopBar");
   harness_->screenshot("results");
+}
+
+// Dragged by its title strip, the toolbar follows the pointer (a Wayland window could not be
+// moved by the program), and the program started again opens it where it was left.
+TEST_F(Gnome, theToolbarIsDraggedAndOpensWhereItWasLeft) {
+  ASSERT_TRUE(running()) << harness_->problem();
+  const auto bar = harness_->waitForWindow("TopBar");
+  ASSERT_TRUE(bar);
+  const int dx = -250, dy = 300;
+  harness_->session().drag(bar->x + bar->width * 3 / 10, bar->y + 12, dx, dy);
+  auto near = [](const Window& w, int x, int y) { return std::abs(w.x - x) <= 3 && std::abs(w.y - y) <= 3; };
+  std::optional<Window> moved;
+  EXPECT_TRUE(waitFor([&] { return (moved = harness_->waitForWindow("TopBar")) && near(*moved, bar->x + dx, bar->y + dy); },
+                      3s, 100ms))
+      << "the toolbar did not follow the pointer:\n" << describe(harness_->programWindows());
+  harness_->endProgram();
+  ASSERT_TRUE(harness_->startProgram()) << harness_->problem();
+  const auto again = harness_->waitForWindow("TopBar");
+  ASSERT_TRUE(again && moved);
+  EXPECT_TRUE(near(*again, moved->x, moved->y)) << "the toolbar did not open where it was left:\n"
+                                                << describe(harness_->programWindows());
+  expectSeenOverWriter("TopBar");
+  harness_->screenshot("toolbar-dragged");
 }
 
 }  // namespace

@@ -155,14 +155,7 @@ void GnomeHarness::typeSelectAndCopy(const Text& command) {
 
 std::string GnomeHarness::waitForDocument(const std::function<bool(const std::string&)>& ready,
                                           std::chrono::milliseconds limit) {
-  // Read seldom: a reading holds the office's lock for many calls.
-  const auto until = std::chrono::steady_clock::now() + limit;
-  std::string json;
-  do {
-    std::this_thread::sleep_for(300ms);
-    json = writer_->toJson();
-  } while (!ready(json) && std::chrono::steady_clock::now() < until);
-  return json;
+  return testing::waitForDocument(*writer_, ready, limit);
 }
 
 pid_t GnomeHarness::startTextWindow(const Text& text) {
