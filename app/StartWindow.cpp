@@ -9,6 +9,19 @@
 namespace zeloran {
 namespace {
 
+// Marks a way under way for as long as it runs.
+class Busy {
+ public:
+  explicit Busy(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~Busy() { flag_ = was_; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
 // Runs a step whose failure is skipped: the remaining steps run.
 template <class Step>
 void skippingFailure(Step&& step) {
@@ -53,6 +66,12 @@ void StartWindow::hide() {
   notify();
 }
 
+void StartWindow::documentAppeared() {
+  if (!visible || busy_ || waitShown || chooserWaitShown) return;
+  if (!e_.CheckWordReady()) return;
+  goOnWithOpenDocument();
+}
+
 void StartWindow::showWait(bool shown) {
   waitShown = shown;
   notify();
@@ -93,6 +112,7 @@ void StartWindow::failed(const Text& title, const Text& text) {
 }
 
 void StartWindow::newDocument() {
+  Busy busy(busy_);
   if (refuseWhenADocumentIsOpen(true)) return;
   visible = false;
   showWait(true);
@@ -116,6 +136,7 @@ void StartWindow::newDocument() {
 }
 
 void StartWindow::chooseTemplate() {
+  Busy busy(busy_);
   if (refuseWhenADocumentIsOpen(true)) return;
   e_.MakeTopmost(WindowName::BookTemp);
   enabled = false;
@@ -125,6 +146,7 @@ void StartWindow::chooseTemplate() {
 }
 
 void StartWindow::makeTemplateDocument(int picture) {
+  Busy busy(busy_);
   if (picture < 0 || picture >= static_cast<int>(kBookTemplates.size())) return;
   chosenTemplate = data_ / kBookTemplates[picture];
   chooserWaitShown = true;
@@ -158,6 +180,7 @@ void StartWindow::closeChooser() {
 }
 
 void StartWindow::listRecentFiles() {
+  Busy busy(busy_);
   if (height > 1900) return;  // the list is shown already
   if (refuseWhenADocumentIsOpen(false)) return;
   std::vector<RecentFile> files;
@@ -189,6 +212,7 @@ void StartWindow::listRecentFiles() {
 }
 
 void StartWindow::openRecentFile(int row) {
+  Busy busy(busy_);
   if (row < 0 || row >= static_cast<int>(List1.size())) return;
   if (refuseWhenADocumentIsOpen(false)) return;
   visible = false;

@@ -61,6 +61,10 @@ class StartWindow {
   void show();                 // shown with its start-up picture
   void offerWays();            // no document: the picture goes, the buttons stay
   void hide();                 // a document was ready at start-up
+  // A document answers in the word processor while the start window is up (the writer opened
+  // one there, or it was still starting): the window gives way to it, unless one of its own
+  // ways is under way.
+  void documentAppeared();
 
   // --- The picture buttons and rows ---
   void newDocument();          // Image1(0)
@@ -82,6 +86,7 @@ class StartWindow {
   Engine& e_;
   std::filesystem::path data_;
   WordSession* documents_;
+  bool busy_ = false;  // a way is under way (it may wait on a question or the word processor)
 };
 
 }  // namespace zeloran

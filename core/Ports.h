@@ -25,6 +25,10 @@ class Clipboard {
   virtual ~Clipboard() = default;
   virtual Text readText() = 0;        // the latest copy's text, empty when none; may throw ClipboardBusy
   virtual uint64_t copyCount() = 0;   // changes with every copy; may throw ClipboardBusy
+  // False when the latest copy plainly came from another program (it lacks the formats the
+  // word processor's own copies carry). A platform that cannot tell answers true and leaves
+  // the decision to the comparison with the document's selection.
+  virtual bool madeInWordProcessor() { return true; }
 };
 
 class ForegroundWindow {

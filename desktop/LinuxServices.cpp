@@ -3,8 +3,12 @@
 // fonts through fontconfig, the program's fonts registered for the login.
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +19,7 @@
 #include "platform/linux/FontconfigCatalogue.h"
 #include "platform/linux/LoginFonts.h"
 #include "platform/linux/SessionDisplay.h"
+#include "platform/linux/SingleInstance.h"
 #include "platform/linux/XdgAutostart.h"
 #include "word/Writer.h"
 #include "word/writer/WriterSession.h"
@@ -40,6 +45,55 @@ std::string chooseDisplay() {
 
 bool takesOfficePipe() { return true; }
 
+namespace {
+
+class LinuxSessionClaim : public SessionClaim {
+ public:
+  explicit LinuxSessionClaim(std::string session) : instance_(SingleInstance::defaultFolder(), std::move(session)) {}
+  SingleInstance::Claim claim() { return instance_.claim(); }
+  bool raiseRequested() override { return instance_.raiseRequested(); }
+
+ private:
+  SingleInstance instance_;
+};
+
+int endRequests[2] = {-1, -1};
+
+void requestEnd(int) {
+  const int saved = errno;
+  // Whatever the interface thread is doing, the program ends within two seconds.
+  alarm(2);
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(endRequests[1], &byte, 1);
+  errno = saved;
+}
+
+}  // namespace
+
+std::unique_ptr<SessionClaim> claimSession(const std::string& officePipe) {
+  std::string session = SingleInstance::defaultSession();
+  if (!officePipe.empty()) session += "-" + officePipe;
+  auto claim = std::make_unique<LinuxSessionClaim>(session);
+  if (claim->claim() == SingleInstance::Claim::Other) return nullptr;
+  return claim;
+}
+
+void endOnRequest(std::function<void()> end) {
+  if (endRequests[0] >= 0 || pipe2(endRequests, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(endRequests[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, [end = std::move(end)] {
+    char bytes[16];
+    while (read(endRequests[0], bytes, sizeof bytes) > 0) {
+    }
+    end();
+  });
+  struct sigaction action {};
+  action.sa_handler = requestEnd;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
 struct PlatformServices::Parts {
   Parts(QObject& receiver, const std::string& pipe)
       // The office on this user's pipe. None is started behind the writer's back, and the
@@ -62,6 +116,7 @@ struct PlatformServices::Parts {
 
 PlatformServices::PlatformServices(QObject& receiver, const std::string& officePipe)
     : parts_(std::make_unique<Parts>(receiver, officePipe)) {
+  parts_->word.gate([tracking = &parts_->tracking] { return tracking->answering(); });
   // An office that goes away under a call leaves its pipe closed: the write fails, and the
   // call reports the office gone, rather than the signal ending the program.
   std::signal(SIGPIPE, SIG_IGN);
@@ -102,5 +157,9 @@ void PlatformServices::track(Engine& engine, std::function<void()> tick) {
 void PlatformServices::keepUp() { parts_->tracking.keepUp(); }
 void PlatformServices::listen() { parts_->tracking.start(); }
 bool PlatformServices::wordAnswering() const { return parts_->tracking.answering(); }
+void PlatformServices::lookForDocument(bool on) { parts_->tracking.lookForDocument(on); }
+void PlatformServices::whenDocumentAppears(std::function<void()> appeared) {
+  parts_->tracking.onDocument = std::move(appeared);
+}
 
 }  // namespace zeloran::desktop

@@ -25,25 +25,37 @@ struct OfficeTracking::Mailbox {
 // What the watching thread and the interface thread share. Held by the thread too, so that a
 // thread left waiting on a stopped office when the program ends touches nothing freed.
 struct OfficeTracking::Shared {
-  Shared(const std::string& pipe, std::function<void(Text)> copied) : watch(pipe, std::move(copied), true) {}
+  Shared(const std::string& pipe, std::function<void(office::Copied)> copied)
+      : watch(pipe, std::move(copied), true) {}
   office::OfficeWatch watch;
   std::atomic<bool> reached{false};
+  std::atomic<bool> answered{false};  // the main thread answered the last question in time
   // When the question under way was asked (steady clock ticks), 0 when none is.
   std::atomic<Clock::rep> askedAt{0};
+  // When the office was reached or last answered; silence is counted from there.
+  std::atomic<Clock::rep> heardAt{0};
+  std::atomic<bool> lookForDocument{false};
   std::mutex lock;
   std::condition_variable wake;
   bool stop = false;
+  bool looked = false;  // the first look is over
+  bool ended = false;   // the watching thread has returned
 };
+
+namespace {
+Clock::rep now() { return Clock::now().time_since_epoch().count(); }
+Clock::duration since(Clock::rep then) { return Clock::now() - Clock::time_point(Clock::duration(then)); }
+}  // namespace
 
 OfficeTracking::OfficeTracking(QObject& receiver, const std::string& pipeName, const Text& titleMarker)
     : receiver_(receiver),
       mailbox_(std::make_shared<Mailbox>()),
       shared_(std::make_shared<Shared>(pipeName,
-                                       [this, mailbox = mailbox_](Text text) {
+                                       [this, mailbox = mailbox_](office::Copied copy) {
                                          // On the office bridge's thread: hand over and return, the
                                          // office waits for us.
-                                         mailbox->post([this, text = std::move(text)]() mutable {
-                                           clipboard_.deliver(std::move(text));
+                                         mailbox->post([this, copy = std::move(copy)]() mutable {
+                                           clipboard_.deliver(std::move(copy));
                                            if (onCopied) onCopied();
                                          });
                                        })),
@@ -59,32 +71,40 @@ OfficeTracking::~OfficeTracking() {
   }
   shared_->wake.notify_all();
   if (!thread_.joinable()) return;
-  // A thread waiting on a stopped office may never come back: it is left behind, holding
-  // what it uses.
-  if (shared_->askedAt.load() != 0) thread_.detach();
-  else thread_.join();
+  // The thread ends within its question's limit, and the listener is then removed here (an
+  // office left calling a listener that is gone aborts). A thread waiting on a stopped office
+  // may never come back: it is left behind, holding what it uses.
+  bool ended = false;
+  {
+    std::unique_lock<std::mutex> hold(shared_->lock);
+    ended = shared_->wake.wait_for(hold, kAnswerLimit + std::chrono::milliseconds(200), [&] { return shared_->ended; });
+  }
+  if (ended) thread_.join();
+  else thread_.detach();
 }
 
-void OfficeTracking::start() {
-  shared_->reached = shared_->watch.attach();
+void OfficeTracking::start(std::chrono::milliseconds settle) {
   if (!thread_.joinable()) thread_ = std::thread([this] { watch(); });
+  std::unique_lock<std::mutex> hold(shared_->lock);
+  shared_->wake.wait_for(hold, settle, [&] { return shared_->looked; });
 }
 
 bool OfficeTracking::answering() const {
-  if (!shared_->reached) return false;
+  if (!shared_->reached || !shared_->answered) return false;
   const Clock::rep asked = shared_->askedAt.load();
-  return asked == 0 || Clock::now() - Clock::time_point(Clock::duration(asked)) < kAnswerLimit;
+  return asked == 0 || since(asked) < kAnswerLimit;
 }
 
+void OfficeTracking::lookForDocument(bool on) { shared_->lookForDocument = on; }
+
 void OfficeTracking::keepUp() {
-  const Clock::rep asked = shared_->askedAt.load();
-  const bool silent = asked != 0 && Clock::now() - Clock::time_point(Clock::duration(asked)) >= kSilentLimit;
+  const bool silent = shared_->reached && !answering() && since(shared_->heardAt.load()) >= kSilentLimit;
   if (silent && !silentTold_) {
     silentTold_ = true;
     // Queued: the message box it shows must not hold up this tick.
     if (onSilent) QMetaObject::invokeMethod(&receiver_, onSilent, Qt::QueuedConnection);
   }
-  if (!silent && asked == 0) silentTold_ = false;
+  if (answering()) silentTold_ = false;
 }
 
 void OfficeTracking::watch() {
@@ -93,24 +113,49 @@ void OfficeTracking::watch() {
   std::function<void()> gone = [this] {
     if (onGone) onGone();
   };
+  std::function<void()> document = [this] {
+    if (onDocument && shared_->lookForDocument) onDocument();
+  };
   for (;;) {
     std::chrono::milliseconds pause(250);
-    if (!s->watch.attached()) {
-      // No office on the pipe: look again each second. An office started again from the
-      // desktop is asked to listen.
-      s->reached = s->watch.attach();
-      if (!s->reached) pause = std::chrono::milliseconds(1000);
-    } else {
-      s->askedAt = Clock::now().time_since_epoch().count();
-      const bool alive = s->watch.alive();
-      s->askedAt = 0;
-      if (!alive) {
-        s->reached = false;
-        mailbox->post(gone);
+    try {
+      if (!s->watch.attached()) {
+        // No office on the pipe: look again each second. A running office of the writer's
+        // session is asked to listen (less often after each refusal).
+        s->reached = s->watch.attach();
+        if (s->reached) s->heardAt = now();
+        else pause = std::chrono::milliseconds(1000);
       }
+      if (s->reached) {
+        s->askedAt = now();
+        const bool alive = s->watch.alive();
+        const bool answered = alive && s->watch.answers(kAnswerLimit);
+        s->askedAt = 0;
+        s->answered = answered;
+        if (!alive) {
+          s->reached = false;
+          mailbox->post(gone);
+        } else if (answered) {
+          s->heardAt = now();
+          if (s->lookForDocument && s->watch.hasWriterDocument()) mailbox->post(document);
+        }
+      }
+    } catch (...) {
+      // Whatever the office or the system threw (soffice not started, a broken bridge), the
+      // next look starts afresh.
+      s->askedAt = 0;
+      s->reached = false;
+      s->answered = false;
+      pause = std::chrono::milliseconds(1000);
     }
     std::unique_lock<std::mutex> hold(s->lock);
-    if (s->wake.wait_for(hold, pause, [&] { return s->stop; })) return;
+    s->looked = true;
+    s->wake.notify_all();
+    if (s->wake.wait_for(hold, pause, [&] { return s->stop; })) {
+      s->ended = true;
+      s->wake.notify_all();
+      return;
+    }
   }
 }
 

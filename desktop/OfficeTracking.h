@@ -3,9 +3,10 @@
 // once.
 //
 // The interface thread never waits on the office to learn whether it is there: a watching
-// thread of its own asks the office every quarter second, makes an office started again from
-// the desktop listen on the pipe, and reports what it finds. An office that stops answering
-// (hung, or stopped) leaves the toolbar free: the ticks wait for it instead of calling into it.
+// thread of its own asks the office's main thread every quarter second, makes an office of
+// the writer's session that was started from the desktop listen on the pipe, and reports what
+// it finds. An office that stops answering (hung, busy or stopped) leaves the toolbar free:
+// calls into it wait for it instead.
 #pragma once
 
 #include <QObject>
@@ -26,15 +27,16 @@ namespace zeloran::desktop {
 // The copies as the office reported them. Used only on the interface thread.
 class OfficeClipboard : public Clipboard {
  public:
-  Text readText() override { return current_; }
+  Text readText() override { return current_.text; }
   uint64_t copyCount() override { return count_; }
-  void deliver(Text text) {
-    current_ = std::move(text);
+  bool madeInWordProcessor() override { return current_.madeInOffice; }
+  void deliver(office::Copied copy) {
+    current_ = std::move(copy);
     ++count_;
   }
 
  private:
-  Text current_;
+  office::Copied current_;
   uint64_t count_ = 0;
 };
 
@@ -50,8 +52,8 @@ class OfficeForeground : public ForegroundWindow {
 
 class OfficeTracking {
  public:
-  // How long a question may wait before the office counts as not answering, and how long
-  // before the writer is told.
+  // How long the office's main thread may take to answer before the office counts as not
+  // answering, and how long before the writer is told.
   static constexpr std::chrono::milliseconds kAnswerLimit{1000};
   static constexpr std::chrono::milliseconds kSilentLimit{10000};
 
@@ -64,18 +66,22 @@ class OfficeTracking {
   Clipboard& clipboard() { return clipboard_; }
   ForegroundWindow& foreground() { return foreground_; }
 
-  // Listens to the office once on the calling thread (at start-up, so that a running office
-  // is asked to listen before the first check), then goes on watching on a thread of its own.
-  void start();
+  // Starts watching the office on a thread of its own, and waits up to `settle` for its first
+  // look, so that a document open at start-up is found at once.
+  void start(std::chrono::milliseconds settle = std::chrono::milliseconds(2500));
   // Run on every timer tick (interface thread): tells the writer once when the office has
   // not answered for kSilentLimit, and once more when a lost office is found again.
   void keepUp();
-  // The office is reached and has answered its last question in time: a tick may call it.
+  // The office is reached and its main thread has answered its last question in time: a call
+  // into it will not hang.
   bool answering() const;
+  // While set, onDocument is called whenever a Writer document is found in the office.
+  void lookForDocument(bool on);
 
-  std::function<void()> onCopied;  // a new copy
-  std::function<void()> onGone;    // the office went away
-  std::function<void()> onSilent;  // the office has not answered for kSilentLimit
+  std::function<void()> onCopied;    // a new copy
+  std::function<void()> onGone;      // the office went away
+  std::function<void()> onSilent;    // the office has not answered for kSilentLimit
+  std::function<void()> onDocument;  // a Writer document answers (while looked for)
 
  private:
   struct Mailbox;

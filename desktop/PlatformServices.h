@@ -42,6 +42,23 @@ std::string chooseDisplay();
 // True where the writer's office is the word processor: "--office-pipe NAME" names its pipe.
 bool takesOfficePipe();
 
+// One program per writer's session: held for as long as the program runs.
+class SessionClaim {
+ public:
+  virtual ~SessionClaim() = default;
+  // True when a later start asked this program to bring its windows to the front (polled).
+  virtual bool raiseRequested() = 0;
+};
+// The session claimed for this program; nullptr when another program of the writer's session
+// runs, which has been asked to bring its windows to the front. `officePipe`: a pipe of its
+// own (tests) makes a session of its own.
+std::unique_ptr<SessionClaim> claimSession(const std::string& officePipe);
+
+// A request to end the program from outside (SIGTERM at logout, SIGINT, SIGHUP) ends it as its
+// close does, through `end` on the interface thread; should that not finish within two seconds,
+// the program ends regardless.
+void endOnRequest(std::function<void()> end);
+
 class PlatformServices {
  public:
   // `receiver` lives on the interface thread: copy notifications are handed to it.
@@ -72,6 +89,10 @@ class PlatformServices {
   // False while the word processor cannot be reached or does not answer in time: a tick
   // then waits rather than call it (a hung office must not freeze the toolbar).
   bool wordAnswering() const;
+  // While on, `appeared` runs (on the interface thread) whenever the word processor has a
+  // document that answers: a program with no document takes up the writer's as it appears.
+  void lookForDocument(bool on);
+  void whenDocumentAppears(std::function<void()> appeared);
 
  private:
   struct Parts;

@@ -8,6 +8,7 @@
 #include "platform/windows/WinDesktop.h"
 #include "platform/windows/WinFonts.h"
 #include "platform/windows/WinProgram.h"
+#include "platform/windows/WinSingleInstance.h"
 #include "word/com/ComWordSession.h"
 #include "word/WordSession.h"
 
@@ -65,6 +66,27 @@ void PlatformServices::keepUp() {}
 // The clipboard window listens from its creation.
 void PlatformServices::listen() {}
 // Word is called on the interface thread as it always was; a Word that is gone fails its call.
+std::unique_ptr<SessionClaim> claimSession(const std::string&) {
+  class WindowsSessionClaim : public SessionClaim {
+   public:
+    bool claim() { return instance_.claim(); }
+    bool raiseRequested() override { return instance_.raiseRequested(); }
+
+   private:
+    win::SingleInstance instance_;
+  };
+  auto claim = std::make_unique<WindowsSessionClaim>();
+  if (!claim->claim()) return nullptr;
+  return claim;
+}
+
+// Windows ends a program at logout through its windows' session messages, which Qt turns into
+// the application's ordinary end.
+void endOnRequest(std::function<void()>) {}
+
 bool PlatformServices::wordAnswering() const { return true; }
+// Word's documents are taken up through the start window's own ways here.
+void PlatformServices::lookForDocument(bool) {}
+void PlatformServices::whenDocumentAppears(std::function<void()>) {}
 
 }  // namespace zeloran::desktop

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "core/Engine.h"
 #include "app/ProgramFiles.h"
@@ -96,6 +99,11 @@ int main(int argc, char** argv) {
     case Request::Run: break;
   }
 
+  // A second start brings the running program to the front instead: two programs would write
+  // every verse twice.
+  std::unique_ptr<desktop::SessionClaim> session = desktop::claimSession(o.officePipe);
+  if (!session) return 0;
+
   const std::string chosenPlatform = desktop::chooseDisplay();
   QApplication app(argc, argv);
   if (!chosenPlatform.empty()) qunsetenv("QT_QPA_PLATFORM");  // the office and browser it starts choose their own
@@ -163,10 +171,29 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // the wait picture shows now
   };
   start.startWork = [&] {
+    platform.lookForDocument(false);
     engine.CheckWordReady();
     engine.main.StartIt();
     bar.showInPlace();
   };
+  // Until the program works with a document, the writer's document is taken up as soon as it
+  // answers: Writer opened after the program, or still starting when the program started.
+  platform.whenDocumentAppears([&] {
+    if (engine.state.TrackingState == 2) start.documentAppeared();
+  });
+  platform.lookForDocument(true);
+
+  QTimer raiseRequests;
+  raiseRequests.setInterval(250);
+  QObject::connect(&raiseRequests, &QTimer::timeout, [&] {
+    if (!session->raiseRequested()) return;
+    QWidget* front = bar.isVisible() ? static_cast<QWidget*>(&bar) : static_cast<QWidget*>(&startWindow);
+    front->show();
+    front->raise();
+    front->activateWindow();
+  });
+  raiseRequests.start();
+  desktop::endOnRequest([] { QCoreApplication::exit(0); });
 
   // The exegesis viewer: an item of the toolbar's menu (its right button).
   TafseerModel tafseerModel(engine);
@@ -188,8 +215,15 @@ int main(int argc, char** argv) {
 
   // Listening before the toolbar shows: a copy made the moment it appears is taken up.
   platform.listen();
-  desktop::startUp(engine, windows, &start);  // without a document the start window stays
+  // Without a document the start window stays, until the writer's document appears.
+  if (desktop::startUp(engine, windows, &start)) platform.lookForDocument(false);
   const int status = app.exec();
+  // Letting go of the office (the clipboard listener, the bridge) waits on it: an office that
+  // does not answer must not keep the program from ending.
+  std::thread([status] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::_Exit(status);
+  }).detach();
   delete tafseer.data();
   return status;
 }

@@ -28,6 +28,8 @@ test_packages=(
   xvfb openbox xdotool xclip x11-utils imagemagick poppler-utils python3-fonttools
   # the end-to-end tests show the stacks of a program or an office that stops answering
   gdb
+  # Writer on KDE's interface (Qt 5 and KDE Frameworks), where the end-to-end tests run too
+  libreoffice-kf5
   # the sanitizer build and the fuzz targets: clang with libFuzzer, its symbolizer, an XML parser
   clang-14 libclang-rt-14-dev llvm-14 libexpat1-dev
   # the Windows build checked here (scripts/windows.sh): the cross compiler, zlib for it, wine to

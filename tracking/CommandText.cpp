@@ -24,4 +24,31 @@ std::optional<NumberForm> readNumberForm(TextView piece) {
   return form;
 }
 
+namespace {
+
+Text comparableCopy(TextView text) {
+  Text out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r') {
+      out += u'\n';
+      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  auto edge = [](char16_t c) { return c == u' ' || c == u'\n' || c == u'\t'; };
+  size_t first = 0, end = out.size();
+  while (first < end && edge(out[first])) ++first;
+  while (end > first && edge(out[end - 1])) --end;
+  return out.substr(first, end - first);
+}
+
+}  // namespace
+
+bool sameCopiedText(TextView copied, TextView selected) {
+  Text a = comparableCopy(copied);
+  return !a.empty() && a == comparableCopy(selected);
+}
+
 }  // namespace zeloran

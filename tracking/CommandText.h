@@ -25,4 +25,9 @@ struct NumberForm {
 // piece, a word, three hyphenated parts).
 std::optional<NumberForm> readNumberForm(TextView piece);
 
+// True when a copied text is the word processor's selection: line ends of any platform taken
+// alike, and blanks and line ends at either end aside (a copied paragraph ends in one; Word's
+// selection may end in its paragraph mark).
+bool sameCopiedText(TextView copied, TextView selected);
+
 }  // namespace zeloran

@@ -43,6 +43,7 @@ class Tick {
 
  private:
   bool takeCommandText();
+  bool copyOfSelection(const Text& copied);
   bool handSuffix();
   bool runShortcutCommand(const Text& command);
   bool runVerseCommand(const CommandPieces& cmd);
@@ -99,11 +100,27 @@ bool Tick::takeCommandText() {
   m_.LastCopy = copy;
   // A text marked handled by an earlier version of the program is still never a command.
   if (copied.empty() || copied.back() == kHandledMark) return false;
-  m_.OldClipBoard = copied;
-  m_.Text1 = copied;
+  // Only a copy the writer made in the word processor, of the text selected there, is a
+  // command. A copy made in another program (a clipboard tool, a browser, a terminal) would
+  // otherwise replace whatever the writer has selected, or be typed in at the cursor; so would
+  // a command announced again with no new copy. Such a copy is passed over for good.
+  if (!clipboard->madeInWordProcessor()) return false;
   // Copied while another program was in front: that copy is not a command.
   Text title = e_.ports.foreground ? e_.ports.foreground->title() : Text();
-  return contains(TextView(title).substr(0, kTitleLength), e_.word().windowTitleMarker());
+  if (!contains(TextView(title).substr(0, kTitleLength), e_.word().windowTitleMarker())) return false;
+  if (!copyOfSelection(copied)) return false;
+  m_.OldClipBoard = copied;
+  m_.Text1 = copied;
+  return true;
+}
+
+bool Tick::copyOfSelection(const Text& copied) {
+  try {
+    return sameCopiedText(copied, e_.word().selectionText());
+  } catch (const WordError&) {
+    // The word processor cannot be asked: the action meets the same failure and says so.
+    return true;
+  }
 }
 
 // The hand-written suffix. false: the page fonts are missing and the tick ends.

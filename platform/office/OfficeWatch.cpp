@@ -1,6 +1,8 @@
 #include "platform/office/OfficeWatch.h"
 
+#include <com/sun/star/awt/AsyncCallback.hpp>
 #include <com/sun/star/awt/Toolkit.hpp>
+#include <com/sun/star/awt/XCallback.hpp>
 #include <com/sun/star/awt/XExtendedToolkit.hpp>
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
@@ -17,6 +19,7 @@
 #include <cppu/unotype.hxx>
 #include <cppuhelper/implbase1.hxx>
 
+#include <condition_variable>
 #include <mutex>
 
 #include "word/WordSession.h"
@@ -34,14 +37,14 @@ dt::DataFlavor textFlavour() {
   return dt::DataFlavor(ascii(kUtf16Text), ascii("Unicode-Text"), cppu::UnoType<OUString>::get());
 }
 
-// Where the listener hands the copied text; emptied when the watch lets go, since the office
-// may still call a listener it holds.
+// Where the listener hands each copy; emptied when the watch lets go, since the office may
+// still call a listener it holds.
 struct Sink {
   std::mutex lock;
-  std::function<void(Text)> copied;
-  void deliver(Text text) {
+  std::function<void(Copied)> copied;
+  void deliver(Copied copy) {
     std::lock_guard<std::mutex> hold(lock);
-    if (copied) copied(std::move(text));
+    if (copied) copied(std::move(copy));
   }
   void close() {
     std::lock_guard<std::mutex> hold(lock);
@@ -49,27 +52,49 @@ struct Sink {
   }
 };
 
+// A copy made in the office offers the office's own formats (its embedding and object
+// descriptor); a copy made in another program that the office only relays offers plain text.
+bool offersOfficeFormats(const Reference<dt::XTransferable>& contents) {
+  const Sequence<dt::DataFlavor> flavours = contents->getTransferDataFlavors();
+  for (sal_Int32 i = 0; i < flavours.getLength(); ++i)
+    if (flavours[i].MimeType.startsWithIgnoreAsciiCase(ascii("application/x-openoffice-"))) return true;
+  return false;
+}
+
 class ClipboardListener : public cppu::WeakImplHelper1<cb::XClipboardListener> {
  public:
   explicit ClipboardListener(std::shared_ptr<Sink> sink) : sink_(std::move(sink)) {}
   // Runs on the office's main thread, the one thread where reading the text is safe.
   void SAL_CALL changedContents(const cb::ClipboardEvent& event) override {
-    Text text;
+    // The same contents announced again (the office's window getting the keyboard back, on
+    // Wayland) are no new copy: each copy in the office is an object of its own.
+    Reference<XInterface> contents(event.Contents, UNO_QUERY);
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (contents.is() && contents == last_) return;
+      last_ = contents;
+    }
+    Copied copy;
     try {
-      if (event.Contents.is() && event.Contents->isDataFlavorSupported(textFlavour())) {
-        OUString value;
-        event.Contents->getTransferData(textFlavour()) >>= value;
-        text = toText(value);
+      if (event.Contents.is()) {
+        copy.madeInOffice = offersOfficeFormats(event.Contents);
+        if (event.Contents->isDataFlavorSupported(textFlavour())) {
+          OUString value;
+          event.Contents->getTransferData(textFlavour()) >>= value;
+          copy.text = toText(value);
+        }
       }
     } catch (const Exception&) {
       // Not text, or its owner is gone: an empty clipboard for the loop.
     }
-    sink_->deliver(std::move(text));
+    sink_->deliver(std::move(copy));
   }
   void SAL_CALL disposing(const lang::EventObject&) override {}
 
  private:
   std::shared_ptr<Sink> sink_;
+  std::mutex lock_;
+  Reference<XInterface> last_;
 };
 
 class PlainText : public cppu::WeakImplHelper1<dt::XTransferable> {
@@ -92,6 +117,26 @@ class PlainText : public cppu::WeakImplHelper1<dt::XTransferable> {
   OUString text_;
 };
 
+// A question only the office's main thread answers: the office calls it from its event loop.
+struct Probe {
+  std::mutex lock;
+  std::condition_variable answered;
+  bool done = false;
+};
+
+class ProbeCallback : public cppu::WeakImplHelper1<awt::XCallback> {
+ public:
+  explicit ProbeCallback(std::shared_ptr<Probe> probe) : probe_(std::move(probe)) {}
+  void SAL_CALL notify(const Any&) override {
+    std::lock_guard<std::mutex> hold(probe_->lock);
+    probe_->done = true;
+    probe_->answered.notify_all();
+  }
+
+ private:
+  std::shared_ptr<Probe> probe_;
+};
+
 }  // namespace
 
 // The references the interface thread reads while the watching thread may replace them:
@@ -101,6 +146,7 @@ struct Held {
   Reference<cb::XClipboardListener> listener;
   Reference<awt::XExtendedToolkit> toolkit;
   Reference<frame::XFramesSupplier> desktop;
+  Reference<awt::XRequestCallback> async;
 };
 
 struct OfficeWatch::Impl {
@@ -110,6 +156,7 @@ struct OfficeWatch::Impl {
   std::shared_ptr<Sink> sink = std::make_shared<Sink>();
   mutable std::mutex lock;
   Held held;
+  std::shared_ptr<Probe> probe;  // the main-thread question under way; the attaching thread's
 
   Held snapshot() const {
     std::lock_guard<std::mutex> hold(lock);
@@ -131,7 +178,7 @@ struct OfficeWatch::Impl {
   }
 };
 
-OfficeWatch::OfficeWatch(std::string pipeName, std::function<void(Text)> copied, bool askRunningOffice)
+OfficeWatch::OfficeWatch(std::string pipeName, std::function<void(Copied)> copied, bool askRunningOffice)
     : impl_(std::make_unique<Impl>(std::move(pipeName), askRunningOffice)) {
   impl_->sink->copied = std::move(copied);
 }
@@ -160,6 +207,7 @@ bool OfficeWatch::attach() {
                            ascii("com.sun.star.datatransfer.clipboard.SystemClipboard"), context),
                        UNO_QUERY_THROW);
     next.toolkit.set(awt::Toolkit::create(context), UNO_QUERY_THROW);
+    next.async = awt::AsyncCallback::create(context);
     next.listener.set(new ClipboardListener(s.sink));
     next.clipboard->addClipboardListener(next.listener);
     std::lock_guard<std::mutex> hold(s.lock);
@@ -176,6 +224,42 @@ bool OfficeWatch::alive() {
   if (!attached()) return false;
   if (impl_->connection.checkAlive()) return true;
   impl_->letGo();
+  return false;
+}
+
+bool OfficeWatch::answers(std::chrono::milliseconds limit) {
+  Impl& s = *impl_;
+  const Held held = s.snapshot();
+  if (!held.async.is()) return false;
+  // A question still unanswered is waited for again rather than asked anew: a stuck office
+  // would otherwise gather one pending question a poll.
+  if (!s.probe || s.probe->done) {
+    auto probe = std::make_shared<Probe>();
+    try {
+      held.async->addCallback(Reference<awt::XCallback>(new ProbeCallback(probe)), Any());
+    } catch (const Exception&) {
+      return false;
+    }
+    s.probe = probe;
+  }
+  std::shared_ptr<Probe> probe = s.probe;
+  std::unique_lock<std::mutex> hold(probe->lock);
+  return probe->answered.wait_for(hold, limit, [&] { return probe->done; });
+}
+
+bool OfficeWatch::hasWriterDocument() {
+  const Held s = impl_->snapshot();
+  if (!s.desktop.is()) return false;
+  try {
+    Reference<container::XIndexAccess> frames(s.desktop->getFrames(), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < frames->getCount(); ++i) {
+      Reference<frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY);
+      Reference<frame::XController> controller = frame.is() ? frame->getController() : nullptr;
+      if (controller.is() && Reference<text::XTextDocument>(controller->getModel(), UNO_QUERY).is()) return true;
+    }
+  } catch (const Exception&) {
+  } catch (const WordError&) {
+  }
   return false;
 }
 

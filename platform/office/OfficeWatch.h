@@ -9,6 +9,7 @@
 // interface thread takes it from there.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,12 +18,18 @@
 
 namespace zeloran::office {
 
+// One copy as the office announced it.
+struct Copied {
+  Text text;
+  bool madeInOffice = false;  // it carries the office's own formats
+};
+
 class OfficeWatch {
  public:
   // `copied` runs on a thread of the office bridge, never the interface thread.
   // `askRunningOffice`: attach() makes the writer's running office listen on the pipe when
   // nothing answers there (an office started again from the desktop does not listen).
-  OfficeWatch(std::string pipeName, std::function<void(Text)> copied, bool askRunningOffice = false);
+  OfficeWatch(std::string pipeName, std::function<void(Copied)> copied, bool askRunningOffice = false);
   ~OfficeWatch();
   OfficeWatch(const OfficeWatch&) = delete;
   OfficeWatch& operator=(const OfficeWatch&) = delete;
@@ -36,6 +43,12 @@ class OfficeWatch {
   // finds the next office on the same pipe.
   bool alive();
   bool attached() const;
+  // True when the office's main thread takes up a step within `limit`. An office whose main
+  // thread is blocked or busy (a deadlock, a long save) still answers on its bridge, and any
+  // call that needs its main thread would then wait for as long.
+  bool answers(std::chrono::milliseconds limit);
+  // True when a Writer document is open in the office.
+  bool hasWriterDocument();
 
   // The title of the office's frame whose window is active, when it is a Writer document,
   // carrying `marker` ("LibreOffice Writer"); empty while another program (or another kind of

@@ -71,7 +71,7 @@ TEST_F(CopyTracking, aCopyWhileAnotherWindowIsInFrontWritesNothing) {
   harness_->writer().homeKey(MoveUnit::Line, true);
   DesktopProcess other = harness_->startWindow({"/usr/bin/xmessage", "another program"}, "Xmessage");
   ASSERT_TRUE(harness_->activate("Xmessage")) << "no other window came to the front";
-  office::OfficeWatch clipboard(harness_->pipe(), [](Text) {});
+  office::OfficeWatch clipboard(harness_->pipe(), [](office::Copied) {});
   ASSERT_TRUE(clipboard.attach());
   clipboard.setText(u"البقرة:255");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // three ticks

@@ -132,25 +132,31 @@ DesktopHarness::~DesktopHarness() {
   if (!settings_.empty()) fs::remove_all(settings_, ec);
 }
 
-VisibleWriter startVisibleWriter(const std::string& pipe, const std::string& profile,
-                                 const std::vector<std::string>& libraries) {
-  VisibleWriter office;
+pid_t launchVisibleWriter(const std::string& pipe, const std::string& profile, std::string& problem) {
   static const StartedProfile started;
   if (!started.copyTo(profile)) {
-    office.problem = "no office profile could be prepared";
-    return office;
+    problem = "no office profile could be prepared";
+    return 0;
   }
   // GTK 3 by default, as on a writer's desktop: the office is started as a desktop starts it,
-  // without naming an interface. ZELORAN_TEST_VCLPLUGIN=gen runs the plain X11 one.
+  // without naming an interface. ZELORAN_TEST_VCLPLUGIN=gen runs the plain X11 one, kf5 KDE's.
   const std::string plugin = DesktopHarness::vclPlugin();
   if (plugin == "gtk3") unsetenv("SAL_USE_VCLPLUGIN");
   else setenv("SAL_USE_VCLPLUGIN", plugin.c_str(), 1);
+  return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
+                        "--writer", "--accept=" + office::acceptString(pipe), "-env:UserInstallation=file://" + profile});
+}
+
+VisibleWriter reachVisibleWriter(pid_t launched, const std::string& pipe, const std::string& profile,
+                                 const std::vector<std::string>& libraries) {
+  VisibleWriter office;
+  office.pid = launched;
+  const std::string plugin = DesktopHarness::vclPlugin();
   auto start = [&] {
     return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
                           "--writer", "--accept=" + office::acceptString(pipe),
                           "-env:UserInstallation=file://" + profile});
   };
-  office.pid = start();
   office.session = std::make_unique<WriterSession>(WriterOptions{pipe, false, false});
   // The first start with a new profile may end asking to be started again, even after it
   // answered: reached means answering, and still running a moment later.
@@ -182,7 +188,7 @@ VisibleWriter startVisibleWriter(const std::string& pipe, const std::string& pro
     return office;
   }
   std::vector<std::string> wanted = libraries;
-  wanted.push_back(plugin == "gtk3" ? "libvclplug_gtk3lo.so" : "libvclplug_genlo.so");
+  wanted.push_back("libvclplug_" + plugin + "lo.so");
   for (const std::string& library : wanted) {
     const std::string mapped = runCommand("grep -c " + library + " /proc/" + std::to_string(office.pid) + "/maps");
     if (mapped.empty() || mapped == "0") office.problem = "the office does not run with " + library + " (" + plugin + ")";
@@ -190,9 +196,15 @@ VisibleWriter startVisibleWriter(const std::string& pipe, const std::string& pro
   return office;
 }
 
-bool DesktopHarness::startOffice() {
+void DesktopHarness::launchOffice() {
   profile_ = tempFolder("zeloran-office");
-  VisibleWriter office = startVisibleWriter(pipe_, profile_);
+  office_ = launchVisibleWriter(pipe_, profile_, problem_);
+}
+
+bool DesktopHarness::startOffice() {
+  if (office_ <= 0 || !office::processAlive(office_)) launchOffice();
+  if (!problem_.empty()) return false;
+  VisibleWriter office = reachVisibleWriter(office_, pipe_, profile_);
   office_ = office.pid;
   writer_ = std::move(office.session);
   if (!office.problem.empty()) {
@@ -244,6 +256,30 @@ bool DesktopHarness::programRunning() { return program_ > 0 && office::processAl
 
 void DesktopHarness::endProgram() { end(program_); }
 
+int DesktopHarness::startProgramAgain(std::chrono::milliseconds limit) {
+  const pid_t again = office::spawn({ZELORAN_DESKTOP_PATH, "--settings-dir", settings_, "--office-pipe", pipe_});
+  int status = 0;
+  if (waitFor([&] { return waitpid(again, &status, WNOHANG) == again; }, limit))
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  office::endProcess(again);
+  return -1;
+}
+
+bool DesktopHarness::signalProgram(int signal, std::chrono::milliseconds limit) {
+  if (program_ <= 0 || kill(program_, signal) != 0) return false;
+  int status = 0;
+  if (!waitFor([&] { return waitpid(program_, &status, WNOHANG) == program_; }, limit)) return false;
+  program_ = 0;
+  return true;
+}
+
+void DesktopHarness::copyInAnotherProgram(const Text& text) {
+  // xclip keeps the clipboard in the background until another program takes it over.
+  const std::string path = settings_ + "/copied-elsewhere.txt";
+  std::ofstream(path, std::ios::binary) << toUtf8(text);
+  run("xclip -selection clipboard -i < '" + path + "' >/dev/null 2>&1");
+}
+
 void DesktopHarness::endOffice(bool keepProfile) {
   writer_.reset();
   otherClient_.reset();
@@ -283,8 +319,12 @@ bool DesktopHarness::adoptProgramsOffice(std::chrono::milliseconds limit) {
       limit);
 }
 
-bool DesktopHarness::startProgram(const std::string& firstWindow) {
+void DesktopHarness::launchProgram() {
   program_ = office::spawn({ZELORAN_DESKTOP_PATH, "--settings-dir", settings_, "--office-pipe", pipe_});
+}
+
+bool DesktopHarness::startProgram(const std::string& firstWindow) {
+  launchProgram();
   // The toolbar on screen (not only the start window, which shows first): the start-up order
   // has run and the loop is live. Generous: a loaded machine starts the program slowly.
   if (!waitForWindow(firstWindow, 30s).empty()) return true;

@@ -17,15 +17,17 @@ namespace zeloran::testing {
 
 // A visible Writer with a new document on `pipe`, started as a desktop starts it (on the
 // interface DesktopHarness::vclPlugin() names), its user installation in `profile` (a copy of
-// one that has had its first start). Its process id is set as soon as it runs, also when it
-// fails; the problem is empty once the session reaches its document and the office has the
-// interface's library and each of `libraries` loaded.
+// one that has had its first start): its process id, or 0 with `problem` set.
+pid_t launchVisibleWriter(const std::string& pipe, const std::string& profile, std::string& problem);
+// That office once it answers, started again when its first start asks for it: its process
+// id (also when it fails), a session that reaches its document, and an empty problem once it
+// has the interface's library and each of `libraries` loaded.
 struct VisibleWriter {
   pid_t pid = 0;
   std::unique_ptr<WriterSession> session;
   std::string problem;
 };
-VisibleWriter startVisibleWriter(const std::string& pipe, const std::string& profile,
+VisibleWriter reachVisibleWriter(pid_t launched, const std::string& pipe, const std::string& profile,
                                  const std::vector<std::string>& libraries = {});
 
 // A program started on the harness's display, ended by its process id with this object.
@@ -55,6 +57,9 @@ class DesktopHarness {
   // A visible Writer with a new document on the pipe; true once the test's session reaches it
   // and the office runs on the interface asked for.
   bool startOffice();
+  // Starts a visible Writer with a new document on the pipe and returns at once, before the
+  // office answers; startOffice() then finds it up.
+  void launchOffice();
   // Ends the office; its profile stays when asked (for a later office or the program to read).
   void endOffice(bool keepProfile = false);
   // The office's user installation folder (empty before the first office).
@@ -69,8 +74,18 @@ class DesktopHarness {
   bool officeAnswers(std::chrono::milliseconds limit = std::chrono::seconds(1));
   // Starts the program; true once its first window (the toolbar unless named) is on screen.
   bool startProgram(const std::string& firstWindow = "TopBar");
+  // Starts the program and returns at once.
+  void launchProgram();
   bool programRunning();
   void endProgram();
+  pid_t programPid() const { return program_; }
+  // Starts the program once more, as the writer would from the menu, and waits up to `limit`
+  // for it to end; its exit status, or -1 when it still runs (it is then ended).
+  int startProgramAgain(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Sends the program a signal and waits up to `limit` for it to end; true when it ended.
+  bool signalProgram(int signal, std::chrono::milliseconds limit);
+  // Another program (a clipboard tool, as a terminal or a phone link uses) copies `text`.
+  void copyInAnotherProgram(const Text& text);
   // Another program's window on the display, once it is visible.
   DesktopProcess startWindow(const std::vector<std::string>& argv, const std::string& windowClass);
 

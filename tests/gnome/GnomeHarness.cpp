@@ -57,7 +57,9 @@ GnomeHarness::~GnomeHarness() {
 bool GnomeHarness::startOffice() {
   profile_ = session_.folder() + "/office-profile";
   // Writer on GTK 3, as the desktop starts it: a Wayland client of the session.
-  VisibleWriter office = startVisibleWriter(pipe_, profile_, {"libwayland-client"});
+  office_ = launchVisibleWriter(pipe_, profile_, problem_);
+  if (!problem_.empty()) return false;
+  VisibleWriter office = reachVisibleWriter(office_, pipe_, profile_, {"libwayland-client"});
   office_ = office.pid;
   writer_ = std::move(office.session);
   if (!office.problem.empty()) {

@@ -9,4 +9,10 @@ EngineOver::EngineOver(WordSession& word)
     : engine(Ports{&word, &clipboard, &foreground, &messageBox, &plainBox, &urls, &topmost, &windows},
              EnginePaths{verseDatabasePath(), settingsFolder.path()}) {}
 
+void EngineOver::copyInEditor(const Text& command) {
+  engine.word().typeText(command);
+  engine.word().moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
+  clipboard.copy(command);
+}
+
 }  // namespace zeloran::testing

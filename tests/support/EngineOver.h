@@ -9,6 +9,9 @@ namespace zeloran::testing {
 
 struct EngineOver {
   explicit EngineOver(WordSession& word);
+  // The writer types `command` at the insertion point, selects it and copies it in the word
+  // processor.
+  void copyInEditor(const Text& command);
   TempFolder settingsFolder;
   FakeClipboard clipboard;
   FakeForeground foreground;

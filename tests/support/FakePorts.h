@@ -23,8 +23,10 @@ class FakeClipboard : public Clipboard {
     text = t;
     ++copies;
   }
+  bool madeInWord = true;  // false: the copy came from another program
   Text readText() override;
   uint64_t copyCount() override;
+  bool madeInWordProcessor() override { return madeInWord; }
 };
 
 class FakeForeground : public ForegroundWindow {

@@ -18,11 +18,7 @@ struct StyleCommand : TestEngine {
     engine.main.StartIt();
   }
   // The writer types the command on a line of its own, selects it and copies it.
-  void copyInEditor(const Text& command) {
-    doc.typeText(command);
-    doc.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
-    clipboard.copy(command);
-  }
+  void copyInEditor(const Text& command) { EngineOver::copyInEditor(command); }
 };
 
 TEST(StyleCommandTest, AHeadingCommandLeavesTheCursorAfterItsTextInOneUndoStepAndEnterKeepsIt) {

@@ -6,6 +6,7 @@
 
 #include "core/Urls.h"
 #include "support/TestEngine.h"
+#include "tracking/CommandText.h"
 #include "verses/VerseDatabase.h"
 #include "settings/Styles.h"
 
@@ -25,11 +26,7 @@ class LoopTest : public ::testing::Test {
     t.engine.main.StartIt();
   }
   // The writer types the command in the document, selects it and copies it.
-  void copyInEditor(const Text& command) {
-    t.doc.typeText(command);
-    t.doc.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
-    t.clipboard.copy(command);
-  }
+  void copyInEditor(const Text& command) { t.copyInEditor(command); }
   void tick(int count = 1) {
     for (int i = 0; i < count; ++i) t.engine.main.Timer2();
   }
@@ -85,7 +82,7 @@ TEST_F(LoopTest, ATextCopiedInAnotherProgramIsNotACommand) {
   t.foreground.windowTitle = u"Untitled - Notepad";
   copyInEditor(u"البقرة:255");
   tick();
-  EXPECT_EQ(m.OldClipBoard, u"البقرة:255");
+  EXPECT_EQ(m.OldClipBoard, u"") << "a copy that is no command is not taken up";
   t.foreground.windowTitle = u"Document1 - Word";
   tick(2);
   EXPECT_EQ(t.clipboard.text, u"البقرة:255");
@@ -95,6 +92,65 @@ TEST_F(LoopTest, ATextCopiedInAnotherProgramIsNotACommand) {
   t.clipboard.copy(u"البقرة:255");
   tick();
   EXPECT_TRUE(holds(body(), printedVerse(u"البقرة", 255)));
+}
+
+// With the word processor in front, a copy is a command only when it was made there, of the
+// text selected there; anything else writes nothing, now or on a later tick.
+TEST_F(LoopTest, OnlyACopyOfTheSelectionMadeInTheWordProcessorIsACommand) {
+  struct Case {
+    const char* why;
+    const char16_t* typed;      // the paragraph the writer has
+    int selectedFromEnd;        // characters selected back from its end (0: nothing selected)
+    const char16_t* copied;
+    bool madeInWord;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"another program's copy while the writer has a sentence selected", u"جملة الكاتب", 5, u"الإخلاص:1", false, false},
+      {"another program's copy of the very text selected", u"الإخلاص:1", 9, u"الإخلاص:1", false, false},
+      {"another program's copy with nothing selected", u"نص الكاتب", 0, u"الإخلاص:1", false, false},
+      {"a copy in the word processor of other text than the selection", u"جملة الكاتب", 5, u"الإخلاص:1", true, false},
+      {"a copy in the word processor with nothing selected", u"الإخلاص:1", 0, u"الإخلاص:1", true, false},
+      {"the selected command copied in the word processor", u"الإخلاص:1", 9, u"الإخلاص:1", true, true},
+  };
+  for (const Case& c : cases) {
+    TestEngine e;
+    e.withDefaultSettings();
+    e.engine.main.StartIt();
+    e.doc.typeText(c.typed);
+    if (c.selectedFromEnd) e.doc.moveLeft(MoveUnit::Character, c.selectedFromEnd, true);
+    const Text selected = c.selectedFromEnd ? e.doc.selectionText() : Text();
+    e.clipboard.madeInWord = c.madeInWord;
+    e.clipboard.copy(c.copied);
+    for (int i = 0; i < 3; ++i) e.engine.main.Timer2();
+    const Text body = e.doc.paragraphs().at(0).text();
+    EXPECT_EQ(holds(body, printedVerse(u"الإخلاص", 1)), c.taken) << c.why << ": " << toUtf8(body);
+    if (c.taken) continue;
+    EXPECT_EQ(body, c.typed) << c.why;
+    EXPECT_EQ(e.doc.footnotes().size() + e.doc.endnotes().size(), 0u) << c.why;
+    if (c.selectedFromEnd) EXPECT_EQ(e.doc.selectionText(), selected) << c.why << ": the selection is left as it was";
+  }
+}
+
+// The copy and the selection as two platforms give them: Word's selection ends in its paragraph
+// mark (CR), a copied paragraph in CR LF or LF.
+TEST(CopiedText, IsTheSelectionWhateverTheLineEndsAndTheBlanksAtItsEnds) {
+  struct Case {
+    const char16_t *copied, *selected;
+    bool same;
+  };
+  const Case cases[] = {
+      {u"الإخلاص:1", u"الإخلاص:1", true},
+      {u"سطر أول\r\nسطر ثان\r\n", u"سطر أول\rسطر ثان\r", true},
+      {u"سطر أول\nسطر ثان\n", u"سطر أول\nسطر ثان", true},
+      {u" الإخلاص:1 ", u"الإخلاص:1", true},
+      {u"الإخلاص:1", u"الإخلاص:2", false},
+      {u"سطر أول سطر ثان", u"سطر أول\nسطر ثان", false},
+      {u"الإخلاص:1", u"", false},
+      {u"\r\n", u"\r", false},  // nothing copied is no command, whatever is selected
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(sameCopiedText(c.copied, c.selected), c.same) << toUtf8(c.copied) << " / " << toUtf8(c.selected);
 }
 
 TEST_F(LoopTest, TheIndicatorAlternatesAndAPausedLoopReadsNothing) {
@@ -161,11 +217,11 @@ TEST_F(LoopTest, ARangeIsWrittenAndAReversedOneRefused) {
   TestEngine other;
   other.withDefaultSettings();
   other.engine.main.StartIt();
-  other.clipboard.copy(u"الفاتحة:4-2");
+  other.copyInEditor(u"الفاتحة:4-2");
   other.engine.main.Timer2();
   EXPECT_EQ(other.plainBox.shown.size(), 1u) << "the range writer's message";
   EXPECT_FALSE(other.engine.topBar.Check_Range) << "the loop's range tick goes with the refused request";
-  EXPECT_EQ(other.doc.mainText(), u"");
+  EXPECT_EQ(other.doc.mainText(), u"الفاتحة:4-2") << "nothing written";
 }
 
 TEST_F(LoopTest, CommandsThatAreNotNumbersGoToTheWordPath) {
@@ -185,10 +241,15 @@ TEST_F(LoopTest, CommandsThatAreNotNumbersGoToTheWordPath) {
     TestEngine e;
     e.withDefaultSettings();
     e.engine.main.StartIt();
+    // A copied paragraph carries its line end; the selection in the document does not.
+    Text typed = c.copied;
+    while (!typed.empty() && typed.back() == u'\n') typed.pop_back();
+    e.doc.typeText(typed);
+    e.doc.moveLeft(MoveUnit::Character, static_cast<int>(typed.size()), true);
     e.clipboard.copy(c.copied);
     e.engine.main.Timer2();
     EXPECT_EQ(e.windows.resultsClosed, c.searched ? 1 : 0) << c.why;
-    EXPECT_EQ(e.doc.mainText(), u"") << c.why;
+    EXPECT_EQ(e.doc.mainText(), typed) << c.why << ": nothing written";
   }
 }
 
@@ -254,9 +315,7 @@ TEST_F(LoopTest, TypedSpellingsAndDigitFormsWriteTheVerseOrSayWhy) {
     TestEngine e;
     e.withDefaultSettings();
     e.engine.main.StartIt();
-    e.doc.typeText(c.copied);
-    e.doc.moveLeft(MoveUnit::Character, static_cast<int>(Text(c.copied).size()), true);
-    e.clipboard.copy(c.copied);
+    e.copyInEditor(c.copied);
     e.engine.main.Timer2();
     const Text written = e.doc.mainText();
     if (c.sura) {
@@ -290,7 +349,7 @@ TEST_F(LoopTest, AVerseAfterARangeThatRanPastItsSuraKeepsItsBrackets) {
     TestEngine e;
     e.withDefaultSettings();
     e.engine.main.StartIt();
-    e.clipboard.copy(range);
+    e.copyInEditor(range);
     e.engine.main.Timer2();
     e.engine.main.Timer2();
     EXPECT_FALSE(e.engine.topBar.Check_Range);
@@ -383,8 +442,7 @@ TEST_F(LoopTest, TheHandWrittenScriptWithoutGlyphTextIsToldOnceAndWrittenPrinted
     e.engine.state.HandFontsInstalled = e.engine.state.PageFontsLoaded = true;
     DocumentAtMessage box(e.doc);
     e.engine.ports.messageBox = &box;
-    e.doc.typeText(command);
-    e.clipboard.copy(command);
+    e.copyInEditor(command);
     e.engine.main.Timer2();
     EXPECT_EQ(box.documents, std::vector<Text>{command}) << "told before anything is typed";
   }
@@ -420,7 +478,8 @@ TEST_F(LoopTest, AnEmptyCommandNeverMatchesAnEmptyShortcut) {
 // Text another program put on the clipboard may hold a lone surrogate; it is made valid
 // before the engine holds it.
 TEST_F(LoopTest, ALoneSurrogateOnTheClipboardBecomesTheReplacementCharacter) {
-  t.foreground.windowTitle = u"Untitled - Notepad";
+  t.doc.typeText(u"نص\uFFFD");
+  t.doc.moveLeft(MoveUnit::Character, 3, true);
   t.clipboard.copy(Text(u"نص") + char16_t(0xD800));
   tick();
   EXPECT_EQ(m.OldClipBoard, u"نص\uFFFD");
@@ -500,11 +559,7 @@ TEST_F(LoopTest, APartOfVerseCommandThatFindsNothingSpoilsNoLaterVerse) {
 // A request ends with its answer: nothing found, several results, a refusal. None of them
 // may shut out or change the copies that follow.
 TEST_F(LoopTest, ARequestThatEndsWithoutAVerseLeavesTheNextCopyWhole) {
-  auto copyIn = [](TestEngine& e, const Text& command) {
-    e.doc.typeText(command);
-    e.doc.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
-    e.clipboard.copy(command);
-  };
+  auto copyIn = [](TestEngine& e, const Text& command) { e.copyInEditor(command); };
   struct Case {
     const char* what;
     std::function<void(TestEngine&)> request;
@@ -579,7 +634,7 @@ TEST_F(LoopTest, TheHandWrittenSuffixWithoutPageFontsOffersTheDownloadPage) {
     e.engine.main.StartIt();
     e.engine.topBar.Im_hand_on = true;
     e.messageBox.answers.push_back(answer);
-    e.clipboard.copy(u"البقرة:255 يدوي");
+    e.copyInEditor(u"البقرة:255 يدوي");
     e.engine.main.Timer2();
     ASSERT_EQ(e.messageBox.shown.size(), 1u);
     const MessageBoxRequest& box = e.messageBox.shown[0];
@@ -589,7 +644,7 @@ TEST_F(LoopTest, TheHandWrittenSuffixWithoutPageFontsOffersTheDownloadPage) {
     EXPECT_EQ(e.urls.opened, answer == MessageAnswer::Ok ? std::vector<Text>{kMushafFontsPageUrl} : std::vector<Text>{});
     EXPECT_FALSE(e.engine.topBar.Im_hand_on);
     EXPECT_FALSE(e.engine.topBar.Check_Hand_Search);
-    EXPECT_EQ(e.doc.mainText(), u"");
+    EXPECT_EQ(e.doc.mainText(), u"البقرة:255 يدوي") << "nothing written";
   }
 }
 
@@ -640,7 +695,7 @@ class TickingMessageBox : public MessageBoxView {
 TEST_F(LoopTest, TicksDoNotOverlapWhileAMessageBoxWaits) {
   TickingMessageBox box(t.engine);
   t.engine.ports.messageBox = &box;
-  t.clipboard.copy(u"البقرة:255 يدوي");
+  copyInEditor(u"البقرة:255 يدوي");
   tick();
   EXPECT_FALSE(box.innerTickChangedSomething) << "the inner tick must end at once, not even flipping the indicator";
   EXPECT_FALSE(m.TickRunning);

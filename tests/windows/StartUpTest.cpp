@@ -29,7 +29,7 @@ TEST(StartUpTest, WithADocumentTheToolbarShowsAndTheLoopTakesUpCopies) {
   EXPECT_TRUE(screen.contains(bar.geometry()));
 
   // The next ticks alternate the indicator and a copied command is written.
-  t.clipboard.copy(u"الفاتحة:2");
+  t.copyInEditor(u"الفاتحة:2");
   t.engine.main.Timer2();
   bar.refresh();
   EXPECT_EQ(bar.spot("Searching")->picture(), QStringLiteral("indicator-on"));

@@ -29,6 +29,7 @@ struct EngineOverCom : ::testing::Test {
   // Copy a command with Word in front and let the loop tick once, as the copy's notice does.
   void copy(const Text& command) {
     over.engine.main.StartIt();
+    word.setValue(kSel + ".Text", command);  // the writer selected the command, then copied it
     over.clipboard.copy(command);
     over.engine.main.Timer2();
   }

@@ -11,6 +11,7 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <cppuhelper/implbase1.hxx>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -147,7 +148,14 @@ Reference<frame::XDesktop2> OfficeConnection::desktop() {
   // Nothing answers on our pipe. The writer's own office, started from the desktop, is made
   // to listen; only when no office runs at all is one started, and never a second one.
   if (options_.askRunningOffice && writersRunningOffice()) {
-    if (askRunningOfficeToAccept(options_.pipeName) && connectWithin(5000)) return desktop_;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextAsk_) throw WordError(kWordGone, "the running office does not listen yet");
+    if (askRunningOfficeToAccept(options_.pipeName) && connectWithin(5000)) {
+      askPause_ = std::chrono::milliseconds(1000);
+      return desktop_;
+    }
+    nextAsk_ = now + askPause_;
+    askPause_ = std::min(askPause_ * 2, std::chrono::milliseconds(30000));
     throw WordError(kWordGone, "the running office does not answer");
   }
   if (options_.startOffice) {

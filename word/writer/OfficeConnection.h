@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -58,6 +59,11 @@ class OfficeConnection {
   Reference<XComponentContext> remote_;
   Reference<frame::XDesktop2> desktop_;
   pid_t startedPid_ = 0;
+  // Asking a running office to listen runs soffice, which starts an office of its own should
+  // the running one be closing meanwhile: an ask that fails is tried again after a pause that
+  // grows.
+  std::chrono::steady_clock::time_point nextAsk_{};
+  std::chrono::milliseconds askPause_{1000};
 };
 
 }  // namespace zeloran::office

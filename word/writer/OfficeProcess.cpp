@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,13 @@ std::string userPipeName() {
   std::string user;
   if (const passwd* pw = getpwuid(getuid())) user = pw->pw_name;
   if (user.empty()) user = std::to_string(getuid());
-  return "zeloran_" + user;
+  // One pipe a display: the same user's office on another screen is another session's.
+  std::string display;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* x11 = std::getenv("DISPLAY");
+  for (const char* c = wayland && *wayland ? wayland : (x11 ? x11 : ""); *c; ++c)
+    display += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return "zeloran_" + user + (display.empty() ? "" : "_" + display);
 }
 
 pid_t spawn(const std::vector<std::string>& argv, const std::string& output) {
@@ -88,14 +95,25 @@ std::string namedProfile() {
 
 std::string installationArgument(const std::string& folder) { return "-env:UserInstallation=file://" + folder; }
 
-bool sameHome(const fs::path& process) {
-  const char* home = std::getenv("HOME");
-  if (!home) return true;
+// The same HOME (so the same default profile) and the same display: an office of this user
+// on another screen or in another login is not the writer's in front of us.
+bool sameSession(const fs::path& process) {
   std::ifstream variables(process / "environ", std::ios::binary);
   std::string entry;
-  while (std::getline(variables, entry, '\0'))
-    if (entry.rfind("HOME=", 0) == 0) return entry.substr(5) == home;
-  return true;
+  std::optional<std::string> home, display, wayland;
+  while (std::getline(variables, entry, '\0')) {
+    if (entry.rfind("HOME=", 0) == 0) home = entry.substr(5);
+    else if (entry.rfind("DISPLAY=", 0) == 0) display = entry.substr(8);
+    else if (entry.rfind("WAYLAND_DISPLAY=", 0) == 0) wayland = entry.substr(16);
+  }
+  auto same = [](const std::optional<std::string>& theirs, const char* name) {
+    const char* ours = std::getenv(name);
+    if (!ours || !*ours) return !theirs || theirs->empty();
+    return theirs && *theirs == ours;
+  };
+  const char* ourHome = std::getenv("HOME");
+  if (ourHome && home && *home != ourHome) return false;
+  return same(display, "DISPLAY") && same(wayland, "WAYLAND_DISPLAY");
 }
 
 }  // namespace
@@ -118,14 +136,17 @@ std::optional<pid_t> writersRunningOffice() {
     if (named.empty() ? args.find("-env:UserInstallation") != std::string::npos
                       : args.find(installationArgument(named) + '\0') == std::string::npos)
       continue;
-    if (!sameHome(entry.path())) continue;  // another home's profile: not this writer's office
+    if (!sameSession(entry.path())) continue;  // another home or display: not this session's office
     return static_cast<pid_t>(std::stol(name));
   }
   return std::nullopt;
 }
 
 bool askRunningOfficeToAccept(const std::string& pipeName) {
-  pid_t pid = spawn({programDir() + "/soffice", "--accept=" + acceptString(pipeName), "--norestore"});
+  std::vector<std::string> argv = {programDir() + "/soffice", "--accept=" + acceptString(pipeName), "--norestore"};
+  // Without it the request would go to the default profile's office, or start one.
+  if (std::string named = namedProfile(); !named.empty()) argv.push_back(installationArgument(named));
+  pid_t pid = spawn(argv);
   if (waitForExit(pid, std::chrono::seconds(10))) return true;
   kill(pid, SIGTERM);  // a request that hangs is given up; the office itself is not ours
   waitForExit(pid, std::chrono::seconds(2));

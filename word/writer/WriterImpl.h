@@ -49,6 +49,7 @@ struct WriterSession::Impl {
   explicit Impl(const WriterOptions& options);
 
   office::OfficeConnection office;
+  std::function<bool()> answering;  // the gate; none: every call goes to the office
   Reference<text::XTextDocument> doc;
   Reference<frame::XModel> model;
   Reference<document::XUndoManager> undoManager;

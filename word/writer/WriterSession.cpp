@@ -28,6 +28,9 @@ WriterSession::Impl::Impl(const WriterOptions& o)
     : office(office::ConnectionOptions{o.pipeName, o.askRunningOffice, o.startOffice}) {}
 
 void WriterSession::Impl::bind() {
+  // An insertion under way is finished whatever the gate says: stopped half-way it would leave
+  // half a verse in the document.
+  if (groupDepth == 0 && answering && !answering()) throw WordError(kWordGone, "the office does not answer");
   Reference<frame::XDesktop2> desktop = office.desktop();
   if (groupDepth > 0) {
     // An insertion stays in the document it began in, with the selection it holds.
@@ -133,6 +136,8 @@ void WriterSession::Impl::fail(const Exception& failure, bool disposed) {
 }
 
 WriterSession::WriterSession(WriterOptions options) : impl_(std::make_unique<Impl>(options)) {}
+
+void WriterSession::gate(std::function<bool()> answering) { impl_->answering = std::move(answering); }
 
 WriterSession::~WriterSession() = default;
 

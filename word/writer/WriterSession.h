@@ -14,6 +14,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ struct WriterOptions {
 class WriterSession : public WordSession {
  public:
   explicit WriterSession(WriterOptions options = {});
+  // While `answering` says false, a call fails at once as if the office were gone, rather than
+  // wait on an office that does not answer (the desktop program's interface must never hang).
+  void gate(std::function<bool()> answering);
   ~WriterSession() override;
 
   // --- WordSession ---
