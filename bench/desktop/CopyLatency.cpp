@@ -144,9 +144,10 @@ int main(int argc, char** argv) {
   const bool gnome = argc > 1 && std::string(argv[1]) == "--gnome";
   const int copies = argc > 1 + gnome ? std::atoi(argv[1 + gnome]) : 20;
   if (gnome) {
-    // No floor there: an office on Wayland writing for this process, whose undo watch it calls
-    // back inside the insertion, stopped for good (its bridge's writer waiting for the lock that
-    // the insertion held while it waited for the call back to be sent).
+    // No floor there: an office writing for this process, whose undo watch it calls back inside
+    // the insertion, stopped for good there (its bridge's writer waiting for the lock that the
+    // insertion held while it waited for the call back to be sent). Seen once on X11 with GTK 3
+    // too, in two runs; on Wayland in the one run.
     GnomeHarness harness;
     return measure(harness, "gnome-wayland",
                    {[&] { harness.activateWriter(); }, [&] { harness.session().key("ctrl+c"); }}, copies, false);
