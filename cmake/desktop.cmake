@@ -40,9 +40,10 @@ if(WIN32)
   add_library(zeloran_desktop STATIC ${DESKTOP_SOURCES} ${DESKTOP_WINDOWS_SOURCES})
   target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_word_com zeloran_platform_windows)
 else()
-  # Starting with the writer's desktop session (the autostart entry).
+  # The writer's desktop session: starting with it (the autostart entry), one program in it, and
+  # the platform that shows the program's windows in it.
   add_library(zeloran_linux_session STATIC ${CMAKE_SOURCE_DIR}/platform/linux/XdgAutostart.cpp
-              ${CMAKE_SOURCE_DIR}/platform/linux/SingleInstance.cpp)
+              ${CMAKE_SOURCE_DIR}/platform/linux/SingleInstance.cpp ${CMAKE_SOURCE_DIR}/platform/linux/SessionDisplay.cpp)
   target_link_libraries(zeloran_linux_session PUBLIC zeloran_engine)
   add_library(zeloran_desktop STATIC ${DESKTOP_SOURCES} ${DESKTOP_LINUX_SOURCES})
   target_link_libraries(zeloran_desktop PUBLIC zeloran_windows zeloran_office_watch zeloran_linux_fonts zeloran_linux_session)

@@ -18,6 +18,7 @@
 #include "desktop/PlatformServices.h"
 #include "platform/linux/FontconfigCatalogue.h"
 #include "platform/linux/LoginFonts.h"
+#include "platform/linux/SessionDisplay.h"
 #include "platform/linux/SingleInstance.h"
 #include "platform/linux/XdgAutostart.h"
 #include "word/Writer.h"
@@ -34,6 +35,12 @@ std::optional<std::string> startRefusal() {
   return "zeloran: the desktop program does not run as root (with sudo, the files it writes in your "
          "settings folder would belong to root). Start it as yourself: zeloran, or ./run.sh without sudo.\n"
          "زيلوران: لا يعمل البرنامج بصلاحيات المدير (root)، فشغّله باسم المستخدم نفسه دون sudo.";
+}
+
+std::string chooseDisplay() {
+  std::string platform = qtPlatformFor(currentSessionEnvironment());
+  if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  return platform;
 }
 
 bool takesOfficePipe() { return true; }

@@ -33,6 +33,12 @@ std::vector<std::string> programArguments(int argc, char** argv);
 // machine with no other user (a test machine) allows it with ZELORAN_ALLOW_ROOT=1.
 std::optional<std::string> startRefusal();
 
+// Called before the application is made: sets QT_QPA_PLATFORM to the platform that keeps the
+// program's windows where the writer needs them in this session (Linux: Xwayland in a Wayland
+// session); returns what it set, empty when it set nothing. Unset it again once the
+// application exists, so that the programs this one starts get the writer's own environment.
+std::string chooseDisplay();
+
 // True where the writer's office is the word processor: "--office-pipe NAME" names its pipe.
 bool takesOfficePipe();
 

@@ -20,6 +20,9 @@ std::vector<std::string> programArguments(int, char**) { return win::utf8Argumen
 // An administrator's Word is the writer's own Word: nothing to refuse.
 std::optional<std::string> startRefusal() { return std::nullopt; }
 
+// Qt has the one platform on Windows.
+std::string chooseDisplay() { return {}; }
+
 bool takesOfficePipe() { return false; }
 
 struct PlatformServices::Parts {

@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<desktop::SessionClaim> session = desktop::claimSession(o.officePipe);
   if (!session) return 0;
 
+  const std::string chosenPlatform = desktop::chooseDisplay();
   QApplication app(argc, argv);
+  if (!chosenPlatform.empty()) qunsetenv("QT_QPA_PLATFORM");  // the office and browser it starts choose their own
   desktop::configureApplication(app);
   if (o.settings.empty()) o.settings = defaultSettingsFolder();
 

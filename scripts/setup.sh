@@ -40,6 +40,9 @@ test_packages=(
   jq
   # the Debian package and its check (scripts/package.sh)
   lintian appstream desktop-file-utils
+  # the end-to-end tests in a headless GNOME Shell session on Wayland (Writer a Wayland client,
+  # the program through Xwayland), with Qt's Wayland plugin installed as a writer's desktop has it
+  gnome-shell mutter xwayland wl-clipboard gjs python3-gi qt6-wayland dbus
 )
 apt_packages=("${run_packages[@]}")
 [ "$purpose" = run ] || apt_packages+=("${test_packages[@]}")

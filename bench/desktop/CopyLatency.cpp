@@ -5,15 +5,20 @@
 // floor: the same verses with their footnotes written by the engine as one UNO client, with
 // no copy and no program between. And the time from the program's start to its toolbar on
 // screen with the office already running. Run by scripts/copy-latency.sh, once for each of
-// Writer's interfaces (ZELORAN_TEST_VCLPLUGIN). Each copy's document is checked for its note.
+// Writer's interfaces (ZELORAN_TEST_VCLPLUGIN), and with --gnome in a GNOME Shell session on
+// Wayland (Writer a Wayland client, the key pressed through the shell's virtual keyboard).
+// Each copy's document is checked for its note.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <string>
 #include <cstdio>
 #include <mutex>
 #include <vector>
 
 #include "desktop/DesktopHarness.h"
+#include "gnome/GnomeHarness.h"
 #include "platform/office/UndoContextWatch.h"
 #include "support/EngineOver.h"
 #include "settings/Styles.h"
@@ -32,17 +37,20 @@ double percentile(std::vector<double> values, double p) {
   return values[i];
 }
 
-void selectCommand(DesktopHarness& harness, const Text& command) {
+template <class Harness>
+void selectCommand(Harness& harness, const Text& command) {
   harness.writer().wholeStory();
   harness.writer().typeText(command);
   harness.writer().homeKey(MoveUnit::Line, true);
 }
 
-}  // namespace
+// Writer brought to the front, then Ctrl+C pressed: the time runs from the key press.
+struct CopyKeys {
+  std::function<void()> bringWriter, pressCopy;
+};
 
-int main(int argc, char** argv) {
-  int copies = argc > 1 ? std::atoi(argv[1]) : 20;
-  DesktopHarness harness;
+template <class Harness>
+int measure(Harness& harness, const std::string& label, const CopyKeys& keys, int copies, bool withFloor) {
   if (!harness.problem().empty() || !harness.startOffice()) {
     std::fprintf(stderr, "cannot run: %s\n", harness.problem().c_str());
     return 1;
@@ -77,9 +85,9 @@ int main(int argc, char** argv) {
   std::vector<double> latencies;
   for (int i = 0; i < copies; ++i) {
     selectCommand(harness, commands[i % 2]);
-    harness.activate("libreoffice-writer");
+    keys.bringWriter();
     Clock::time_point pressed = Clock::now();
-    harness.run("xdotool key --clearmodifiers ctrl+c");
+    keys.pressCopy();
     // An insertion tried first without the program's styles is taken back (its context left
     // and undone), the styles made, and tried again: the verse is in once a context ends with it.
     Clock::time_point seen = pressed;
@@ -96,6 +104,15 @@ int main(int argc, char** argv) {
     }
     latencies.push_back(ms(seen - pressed));
   }
+
+  const std::string& plugin = label;
+  std::printf("%s: start to toolbar on screen: %.0f ms (goal <= 1500)\n", plugin.c_str(), startup);
+  std::printf("%s: copy -> verse over %zu copies: p50 %.0f ms, p95 %.0f ms, min %.0f, max %.0f\n", plugin.c_str(),
+              latencies.size(), percentile(latencies, 0.5), percentile(latencies, 0.95),
+              *std::min_element(latencies.begin(), latencies.end()),
+              *std::max_element(latencies.begin(), latencies.end()));
+  std::fflush(stdout);
+  if (!withFloor) return 0;
 
   // The floor: the engine in this process writes the same verses through its own session.
   harness.endProgram();
@@ -116,14 +133,28 @@ int main(int argc, char** argv) {
     }
     floor.push_back(ms(seen - asked));
   }
-
-  const std::string plugin = DesktopHarness::vclPlugin();
-  std::printf("%s: start to toolbar on screen: %.0f ms (goal <= 1500)\n", plugin.c_str(), startup);
-  std::printf("%s: copy -> verse over %zu copies: p50 %.0f ms, p95 %.0f ms, min %.0f, max %.0f\n", plugin.c_str(),
-              latencies.size(), percentile(latencies, 0.5), percentile(latencies, 0.95),
-              *std::min_element(latencies.begin(), latencies.end()),
-              *std::max_element(latencies.begin(), latencies.end()));
   std::printf("%s: floor (the engine writing the same verse as one UNO client): p50 %.0f ms, p95 %.0f ms\n",
               plugin.c_str(), percentile(floor, 0.5), percentile(floor, 0.95));
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool gnome = argc > 1 && std::string(argv[1]) == "--gnome";
+  const int copies = argc > 1 + gnome ? std::atoi(argv[1 + gnome]) : 20;
+  if (gnome) {
+    // No floor there: an office writing for this process, whose undo watch it calls back inside
+    // the insertion, stopped for good there (its bridge's writer waiting for the lock that the
+    // insertion held while it waited for the call back to be sent). Seen once on X11 with GTK 3
+    // too, in two runs; on Wayland in the one run.
+    GnomeHarness harness;
+    return measure(harness, "gnome-wayland",
+                   {[&] { harness.activateWriter(); }, [&] { harness.session().key("ctrl+c"); }}, copies, false);
+  }
+  DesktopHarness harness;
+  return measure(harness, DesktopHarness::vclPlugin(),
+                 {[&] { harness.activate("libreoffice-writer"); },
+                  [&] { harness.run("xdotool key --clearmodifiers ctrl+c"); }},
+                 copies, true);
 }

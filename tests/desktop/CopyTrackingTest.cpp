@@ -8,8 +8,6 @@
 
 #include "desktop/DesktopHarness.h"
 #include "platform/office/OfficeWatch.h"
-#include "support/TestEngine.h"
-#include "verses/FontEncoding.h"
 
 namespace zeloran::testing {
 namespace {
@@ -33,13 +31,6 @@ class CopyTracking : public ::testing::Test {
     if (harness_->problem().empty()) return;
     if (inCi()) FAIL() << harness_->problem();
     GTEST_SKIP() << harness_->problem();
-  }
-
-  // The verse as the document shows it: in the encoding of the stand-in verse font.
-  static bool holdsVerse(const std::string& body, TextView sura, int verse) {
-    Text printed = printedVerse(sura, verse);
-    return body.find(toUtf8(printed)) != std::string::npos ||
-           body.find(toUtf8(verseTextForFont(printed, u"Amiri Quran"))) != std::string::npos;
   }
 
   // The document once its one footnote reads `note`: the note's number decoration is written

@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "support/Shell.h"
+#include "support/TestEngine.h"
+#include "verses/FontEncoding.h"
 #include "word/writer/OfficeProcess.h"
 
 namespace fs = std::filesystem;
@@ -130,40 +132,39 @@ DesktopHarness::~DesktopHarness() {
   if (!settings_.empty()) fs::remove_all(settings_, ec);
 }
 
-void DesktopHarness::launchOffice() {
-  profile_ = tempFolder("zeloran-office");
+pid_t launchVisibleWriter(const std::string& pipe, const std::string& profile, std::string& problem) {
   static const StartedProfile started;
-  if (!started.copyTo(profile_)) {
-    problem_ = "no office profile could be prepared";
-    return;
+  if (!started.copyTo(profile)) {
+    problem = "no office profile could be prepared";
+    return 0;
   }
   // GTK 3 by default, as on a writer's desktop: the office is started as a desktop starts it,
   // without naming an interface. ZELORAN_TEST_VCLPLUGIN=gen runs the plain X11 one, kf5 KDE's.
-  const std::string plugin = vclPlugin();
+  const std::string plugin = DesktopHarness::vclPlugin();
   if (plugin == "gtk3") unsetenv("SAL_USE_VCLPLUGIN");
   else setenv("SAL_USE_VCLPLUGIN", plugin.c_str(), 1);
-  office_ = office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
-                           "--writer", "--accept=" + office::acceptString(pipe_),
-                           "-env:UserInstallation=file://" + profile_});
+  return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
+                        "--writer", "--accept=" + office::acceptString(pipe), "-env:UserInstallation=file://" + profile});
 }
 
-bool DesktopHarness::startOffice() {
-  if (office_ <= 0 || !office::processAlive(office_)) launchOffice();
-  if (!problem_.empty()) return false;
-  const std::string plugin = vclPlugin();
+VisibleWriter reachVisibleWriter(pid_t launched, const std::string& pipe, const std::string& profile,
+                                 const std::vector<std::string>& libraries) {
+  VisibleWriter office;
+  office.pid = launched;
+  const std::string plugin = DesktopHarness::vclPlugin();
   auto start = [&] {
     return office::spawn({office::programDir() + "/soffice.bin", "--norestore", "--nologo", "--nofirststartwizard",
-                          "--writer", "--accept=" + office::acceptString(pipe_),
-                          "-env:UserInstallation=file://" + profile_});
+                          "--writer", "--accept=" + office::acceptString(pipe),
+                          "-env:UserInstallation=file://" + profile});
   };
-  writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
+  office.session = std::make_unique<WriterSession>(WriterOptions{pipe, false, false});
   // The first start with a new profile may end asking to be started again, even after it
   // answered: reached means answering, and still running a moment later.
   auto restarted = [&] {
     int status = 0;
-    if (waitpid(office_, &status, WNOHANG) != office_) return false;
-    office_ = start();
-    writer_ = std::make_unique<WriterSession>(WriterOptions{pipe_, false, false});
+    if (waitpid(office.pid, &status, WNOHANG) != office.pid) return false;
+    office.pid = start();
+    office.session = std::make_unique<WriterSession>(WriterOptions{pipe, false, false});
     return true;
   };
   bool reached = false;
@@ -172,7 +173,7 @@ bool DesktopHarness::startOffice() {
         [&] {
           restarted();
           try {
-            writer_->requireActiveDocument();
+            office.session->requireActiveDocument();
             return true;
           } catch (const WordError&) {
             return false;
@@ -183,13 +184,31 @@ bool DesktopHarness::startOffice() {
     if (reached && restarted()) reached = false;
   }
   if (!reached) {
-    problem_ = "no visible Writer document on " + pipe_;
-    return false;
+    office.problem = "no visible Writer document on " + pipe;
+    return office;
   }
-  const std::string library = "libvclplug_" + plugin + "lo.so";
-  if (run("grep -c " + library + " /proc/" + std::to_string(office_) + "/maps").empty() ||
-      run("grep -c " + library + " /proc/" + std::to_string(office_) + "/maps") == "0") {
-    problem_ = "the office does not run on its " + plugin + " interface";
+  std::vector<std::string> wanted = libraries;
+  wanted.push_back("libvclplug_" + plugin + "lo.so");
+  for (const std::string& library : wanted) {
+    const std::string mapped = runCommand("grep -c " + library + " /proc/" + std::to_string(office.pid) + "/maps");
+    if (mapped.empty() || mapped == "0") office.problem = "the office does not run with " + library + " (" + plugin + ")";
+  }
+  return office;
+}
+
+void DesktopHarness::launchOffice() {
+  profile_ = tempFolder("zeloran-office");
+  office_ = launchVisibleWriter(pipe_, profile_, problem_);
+}
+
+bool DesktopHarness::startOffice() {
+  if (office_ <= 0 || !office::processAlive(office_)) launchOffice();
+  if (!problem_.empty()) return false;
+  VisibleWriter office = reachVisibleWriter(office_, pipe_, profile_);
+  office_ = office.pid;
+  writer_ = std::move(office.session);
+  if (!office.problem.empty()) {
+    problem_ = office.problem;
     return false;
   }
   if (waitFor([&] { return activate("libreoffice-writer"); }, 20s)) return true;
@@ -381,13 +400,18 @@ void DesktopHarness::typeSelectAndCopy(const Text& command) {
 
 std::string DesktopHarness::waitForDocument(const std::function<bool(const std::string&)>& ready,
                                             std::chrono::milliseconds limit) {
+  return testing::waitForDocument(*writer_, ready, limit);
+}
+
+std::string waitForDocument(WriterSession& writer, const std::function<bool(const std::string&)>& ready,
+                            std::chrono::milliseconds limit) {
   // Read seldom: a reading holds the office's lock for many calls, and reading in a tight
   // loop starves the program's own calls into the office.
   auto until = std::chrono::steady_clock::now() + limit;
   std::string json;
   do {
     std::this_thread::sleep_for(300ms);
-    json = writer_->toJson();
+    json = writer.toJson();
   } while (!ready(json) && std::chrono::steady_clock::now() < until);
   return json;
 }
@@ -417,6 +441,12 @@ std::string footnoteText(const std::string& documentJson, size_t index) {
 
 size_t footnoteCount(const std::string& documentJson) {
   return nlohmann::json::parse(documentJson)["footnotes"].size();
+}
+
+bool holdsVerse(const std::string& body, TextView sura, int verse) {
+  Text printed = printedVerse(sura, verse);
+  return body.find(toUtf8(printed)) != std::string::npos ||
+         body.find(toUtf8(verseTextForFont(printed, u"Amiri Quran"))) != std::string::npos;
 }
 
 }  // namespace zeloran::testing

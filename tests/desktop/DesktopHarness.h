@@ -15,6 +15,21 @@
 
 namespace zeloran::testing {
 
+// A visible Writer with a new document on `pipe`, started as a desktop starts it (on the
+// interface DesktopHarness::vclPlugin() names), its user installation in `profile` (a copy of
+// one that has had its first start): its process id, or 0 with `problem` set.
+pid_t launchVisibleWriter(const std::string& pipe, const std::string& profile, std::string& problem);
+// That office once it answers, started again when its first start asks for it: its process
+// id (also when it fails), a session that reaches its document, and an empty problem once it
+// has the interface's library and each of `libraries` loaded.
+struct VisibleWriter {
+  pid_t pid = 0;
+  std::unique_ptr<WriterSession> session;
+  std::string problem;
+};
+VisibleWriter reachVisibleWriter(pid_t launched, const std::string& pipe, const std::string& profile,
+                                 const std::vector<std::string>& libraries = {});
+
 // A program started on the harness's display, ended by its process id with this object.
 class DesktopProcess {
  public:
@@ -114,9 +129,16 @@ class DesktopHarness {
   std::shared_ptr<WriterSession> otherClient_;  // officeAnswers()' own client
 };
 
+// The document as JSON once `ready` holds for it, or its last state after `limit`.
+std::string waitForDocument(WriterSession& writer, const std::function<bool(const std::string&)>& ready,
+                            std::chrono::milliseconds limit);
+
 // The body text and the footnotes of a document JSON, as a reader sees them.
 std::string bodyText(const std::string& documentJson);
 std::string footnoteText(const std::string& documentJson, size_t index);
 size_t footnoteCount(const std::string& documentJson);
+// The verse is in the body text as the document shows it: in the encoding of the stand-in
+// verse font, or as printed.
+bool holdsVerse(const std::string& body, TextView sura, int verse);
 
 }  // namespace zeloran::testing

@@ -20,8 +20,9 @@ std::string acceptString(const std::string& pipeName);
 // A pipe name of this user's own, so that two users of one machine never meet.
 std::string userPipeName();
 
-// Starts a program with its output thrown away; returns its process id.
-pid_t spawn(const std::vector<std::string>& argv);
+// Starts a program with its output and errors appended to `output` (by default thrown away);
+// returns its process id.
+pid_t spawn(const std::vector<std::string>& argv, const std::string& output = "/dev/null");
 
 // Waits for a child to end, up to `limit`; true when it ended.
 bool waitForExit(pid_t pid, std::chrono::milliseconds limit);
