@@ -116,7 +116,7 @@ struct PlatformServices::Parts {
 
 PlatformServices::PlatformServices(QObject& receiver, const std::string& officePipe)
     : parts_(std::make_unique<Parts>(receiver, officePipe)) {
-  parts_->word.gate([tracking = &parts_->tracking] { return tracking->answering(); });
+  parts_->word.gate([tracking = &parts_->tracking] { return tracking->mayCall(); });
   // An office that goes away under a call leaves its pipe closed: the write fails, and the
   // call reports the office gone, rather than the signal ending the program.
   std::signal(SIGPIPE, SIG_IGN);

@@ -29,7 +29,6 @@ struct OfficeTracking::Shared {
       : watch(pipe, std::move(copied), true) {}
   office::OfficeWatch watch;
   std::atomic<bool> reached{false};
-  std::atomic<bool> answered{false};  // the main thread answered the last question in time
   // When the question under way was asked (steady clock ticks), 0 when none is.
   std::atomic<Clock::rep> askedAt{0};
   // When the office was reached or last answered; silence is counted from there.
@@ -89,10 +88,22 @@ void OfficeTracking::start(std::chrono::milliseconds settle) {
   shared_->wake.wait_for(hold, settle, [&] { return shared_->looked; });
 }
 
-bool OfficeTracking::answering() const {
-  if (!shared_->reached || !shared_->answered) return false;
+bool OfficeTracking::bridgeAnswering() const {
+  if (!shared_->reached) return false;
   const Clock::rep asked = shared_->askedAt.load();
   return asked == 0 || since(asked) < kAnswerLimit;
+}
+
+bool OfficeTracking::answering() const {
+  // Read as it stands now, not as the last look found it: right after a long step of the
+  // program's own on the office's main thread (a document loaded) the office answers at once.
+  return bridgeAnswering() && shared_->watch.unansweredFor() < kAnswerLimit;
+}
+
+bool OfficeTracking::mayCall() const {
+  if (answering()) return true;
+  // The question may be waiting only behind that long step: a moment for its answer.
+  return bridgeAnswering() && shared_->watch.awaitAnswer(kCallGrace);
 }
 
 void OfficeTracking::lookForDocument(bool on) { shared_->lookForDocument = on; }
@@ -131,7 +142,6 @@ void OfficeTracking::watch() {
         const bool alive = s->watch.alive();
         const bool answered = alive && s->watch.answers(kAnswerLimit);
         s->askedAt = 0;
-        s->answered = answered;
         if (!alive) {
           s->reached = false;
           mailbox->post(gone);
@@ -145,7 +155,6 @@ void OfficeTracking::watch() {
       // next look starts afresh.
       s->askedAt = 0;
       s->reached = false;
-      s->answered = false;
       pause = std::chrono::milliseconds(1000);
     }
     std::unique_lock<std::mutex> hold(s->lock);

@@ -56,6 +56,7 @@ class OfficeTracking {
   // answering, and how long before the writer is told.
   static constexpr std::chrono::milliseconds kAnswerLimit{1000};
   static constexpr std::chrono::milliseconds kSilentLimit{10000};
+  static constexpr std::chrono::milliseconds kCallGrace{400};
 
   // `receiver` lives on the interface thread; the handlers run there.
   OfficeTracking(QObject& receiver, const std::string& pipeName, const Text& titleMarker);
@@ -75,6 +76,8 @@ class OfficeTracking {
   // The office is reached and its main thread has answered its last question in time: a call
   // into it will not hang.
   bool answering() const;
+  // For a call from the interface: answering, or answering within kCallGrace.
+  bool mayCall() const;
   // While set, onDocument is called whenever a Writer document is found in the office.
   void lookForDocument(bool on);
 
@@ -87,6 +90,7 @@ class OfficeTracking {
   struct Mailbox;
   struct Shared;
   void watch();
+  bool bridgeAnswering() const;
 
   QObject& receiver_;
   std::shared_ptr<Mailbox> mailbox_;

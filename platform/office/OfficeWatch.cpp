@@ -122,6 +122,7 @@ struct Probe {
   std::mutex lock;
   std::condition_variable answered;
   bool done = false;
+  std::chrono::steady_clock::time_point asked = std::chrono::steady_clock::now();
 };
 
 class ProbeCallback : public cppu::WeakImplHelper1<awt::XCallback> {
@@ -156,7 +157,12 @@ struct OfficeWatch::Impl {
   std::shared_ptr<Sink> sink = std::make_shared<Sink>();
   mutable std::mutex lock;
   Held held;
-  std::shared_ptr<Probe> probe;  // the main-thread question under way; the attaching thread's
+  std::mutex probeLock;
+  std::shared_ptr<Probe> probe;  // the main-thread question last asked
+  std::shared_ptr<Probe> currentProbe() {
+    std::lock_guard<std::mutex> hold(probeLock);
+    return probe;
+  }
 
   Held snapshot() const {
     std::lock_guard<std::mutex> hold(lock);
@@ -233,16 +239,39 @@ bool OfficeWatch::answers(std::chrono::milliseconds limit) {
   if (!held.async.is()) return false;
   // A question still unanswered is waited for again rather than asked anew: a stuck office
   // would otherwise gather one pending question a poll.
-  if (!s.probe || s.probe->done) {
-    auto probe = std::make_shared<Probe>();
+  std::shared_ptr<Probe> probe = s.currentProbe();
+  bool answered = false;
+  if (probe) {
+    std::lock_guard<std::mutex> hold(probe->lock);
+    answered = probe->done;
+  }
+  if (!probe || answered) {
+    probe = std::make_shared<Probe>();
+    {
+      std::lock_guard<std::mutex> hold(s.probeLock);
+      s.probe = probe;
+    }
     try {
       held.async->addCallback(Reference<awt::XCallback>(new ProbeCallback(probe)), Any());
     } catch (const Exception&) {
       return false;
     }
-    s.probe = probe;
   }
-  std::shared_ptr<Probe> probe = s.probe;
+  std::unique_lock<std::mutex> hold(probe->lock);
+  return probe->answered.wait_for(hold, limit, [&] { return probe->done; });
+}
+
+std::chrono::milliseconds OfficeWatch::unansweredFor() {
+  std::shared_ptr<Probe> probe = impl_->currentProbe();
+  if (!probe) return std::chrono::milliseconds(0);
+  std::lock_guard<std::mutex> hold(probe->lock);
+  if (probe->done) return std::chrono::milliseconds(0);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - probe->asked);
+}
+
+bool OfficeWatch::awaitAnswer(std::chrono::milliseconds limit) {
+  std::shared_ptr<Probe> probe = impl_->currentProbe();
+  if (!probe) return true;
   std::unique_lock<std::mutex> hold(probe->lock);
   return probe->answered.wait_for(hold, limit, [&] { return probe->done; });
 }

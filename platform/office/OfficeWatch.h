@@ -47,6 +47,11 @@ class OfficeWatch {
   // thread is blocked or busy (a deadlock, a long save) still answers on its bridge, and any
   // call that needs its main thread would then wait for as long.
   bool answers(std::chrono::milliseconds limit);
+  // How long the question last asked of the main thread has gone unanswered (0 when answered);
+  // any thread.
+  std::chrono::milliseconds unansweredFor();
+  // Waits up to `limit` for that question's answer; true when it is answered.
+  bool awaitAnswer(std::chrono::milliseconds limit);
   // True when a Writer document is open in the office.
   bool hasWriterDocument();
 

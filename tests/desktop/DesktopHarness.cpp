@@ -115,6 +115,13 @@ DesktopHarness::DesktopHarness() {
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("QT_QPA_PLATFORM");  // the program shows its windows on this display
   windowManager_ = office::spawn({"/usr/bin/openbox"});
+  // A window mapped while the window manager is still starting may stay unmanaged and unseen:
+  // nothing is started before it announces itself on the root window.
+  if (!waitFor([&] { return run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos; },
+               10s)) {
+    problem_ = "the window manager did not start on " + display_;
+    return;
+  }
   // A pipe of this harness's own: an office of an earlier harness in this process may still be
   // letting go of its pipe.
   static int harnesses = 0;
@@ -330,7 +337,8 @@ bool DesktopHarness::startProgram(const std::string& firstWindow) {
   if (!waitForWindow(firstWindow, 30s).empty()) return true;
   problem_ = "the program's " + firstWindow + " did not show in 30 s (the program " +
              (programRunning() ? "still runs" : "has ended") + "); on screen: " +
-             run("xdotool search --onlyvisible --class zeloran getwindowname %@ 2>/dev/null | tr '\\n' ' '");
+             run("xdotool search --onlyvisible --class zeloran getwindowname %@ 2>/dev/null | tr '\\n' ' '") +
+             (programRunning() ? "\n" + stacks() : std::string());
   return false;
 }
 
