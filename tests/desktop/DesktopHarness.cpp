@@ -114,11 +114,17 @@ DesktopHarness::DesktopHarness() {
   setenv("DISPLAY", display_.c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("QT_QPA_PLATFORM");  // the program shows its windows on this display
+  // The window manager gives up when the new X server does not take connections yet, and a
+  // window mapped without one stays unseen: it is started again until it announces itself on
+  // the root window, and nothing else is started before.
   windowManager_ = office::spawn({"/usr/bin/openbox"});
-  // A window mapped while the window manager is still starting may stay unmanaged and unseen:
-  // nothing is started before it announces itself on the root window.
-  if (!waitFor([&] { return run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos; },
-               10s)) {
+  if (!waitFor(
+          [&] {
+            if (run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos) return true;
+            if (!office::processAlive(windowManager_)) windowManager_ = office::spawn({"/usr/bin/openbox"});
+            return false;
+          },
+          20s)) {
     problem_ = "the window manager did not start on " + display_;
     return;
   }
