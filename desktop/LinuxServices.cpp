@@ -117,6 +117,9 @@ struct PlatformServices::Parts {
 PlatformServices::PlatformServices(QObject& receiver, const std::string& officePipe)
     : parts_(std::make_unique<Parts>(receiver, officePipe)) {
   parts_->word.gate([tracking = &parts_->tracking] { return tracking->mayCall(); });
+  // A document made or opened runs on the office's main thread: that is an answer too.
+  for (WriterSession* session : {&parts_->word, &parts_->documents})
+    session->whenMainThreadAnswers([tracking = &parts_->tracking] { tracking->heard(); });
   // An office that goes away under a call leaves its pipe closed: the write fails, and the
   // call reports the office gone, rather than the signal ending the program.
   std::signal(SIGPIPE, SIG_IGN);

@@ -34,6 +34,8 @@ struct OfficeTracking::Shared {
   // When the office was reached or last answered; silence is counted from there.
   std::atomic<Clock::rep> heardAt{0};
   std::atomic<bool> lookForDocument{false};
+  // When a step of the program's own last ran on the office's main thread.
+  std::atomic<Clock::rep> stepRanAt{0};
   std::mutex lock;
   std::condition_variable wake;
   bool stop = false;
@@ -95,9 +97,17 @@ bool OfficeTracking::bridgeAnswering() const {
 }
 
 bool OfficeTracking::answering() const {
-  // Read as it stands now, not as the last look found it: right after a long step of the
-  // program's own on the office's main thread (a document loaded) the office answers at once.
-  return bridgeAnswering() && shared_->watch.unansweredFor() < kAnswerLimit;
+  // Read as it stands now, not as the last look found it. A question asked just before a long
+  // step of the program's own on the main thread (a document loaded) waits behind it: the
+  // step's end is the answer.
+  if (!bridgeAnswering()) return false;
+  const Clock::rep ran = shared_->stepRanAt.load();
+  return shared_->watch.unansweredFor() < kAnswerLimit || (ran != 0 && since(ran) < kAnswerLimit);
+}
+
+void OfficeTracking::heard() {
+  shared_->stepRanAt = now();
+  shared_->heardAt = now();
 }
 
 bool OfficeTracking::mayCall() const {

@@ -56,7 +56,7 @@ class OfficeTracking {
   // answering, and how long before the writer is told.
   static constexpr std::chrono::milliseconds kAnswerLimit{1000};
   static constexpr std::chrono::milliseconds kSilentLimit{10000};
-  static constexpr std::chrono::milliseconds kCallGrace{400};
+  static constexpr std::chrono::milliseconds kCallGrace{1000};
 
   // `receiver` lives on the interface thread; the handlers run there.
   OfficeTracking(QObject& receiver, const std::string& pipeName, const Text& titleMarker);
@@ -78,6 +78,8 @@ class OfficeTracking {
   bool answering() const;
   // For a call from the interface: answering, or answering within kCallGrace.
   bool mayCall() const;
+  // The office's main thread has just run a step of the program's own (any thread).
+  void heard();
   // While set, onDocument is called whenever a Writer document is found in the office.
   void lookForDocument(bool on);
 

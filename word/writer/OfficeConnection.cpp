@@ -90,6 +90,10 @@ void OfficeConnection::onMainThread(const std::function<void()>& step, int limit
       throw WordError(kWordGone, alive ? "the office does not take up the call" : "the office is gone");
     }
   }
+  hold.unlock();
+  // The office's main thread has just run a step: it answers, whatever a question asked of it
+  // before the step, and queued behind it, still waits for.
+  if (mainThreadAnswered_) mainThreadAnswered_();
   if (state->failure) std::rethrow_exception(state->failure);
 }
 

@@ -47,6 +47,8 @@ class OfficeConnection {
   // call waits forever. Calls made from inside an AsyncCallback come in on its main thread.
   // Throws WordError 462 when the office does not take the step up within `limit`.
   void onMainThread(const std::function<void()>& step, int limitMilliseconds = 60000);
+  // Called on the caller's thread each time a step has run on the office's main thread.
+  void whenMainThreadAnswers(std::function<void()> answered) { mainThreadAnswered_ = std::move(answered); }
   // True when this connection started the office it talks to.
   bool startedOffice() const { return startedPid_ > 0; }
 
@@ -59,6 +61,7 @@ class OfficeConnection {
   Reference<XComponentContext> remote_;
   Reference<frame::XDesktop2> desktop_;
   pid_t startedPid_ = 0;
+  std::function<void()> mainThreadAnswered_;
   // Asking a running office to listen runs soffice, which starts an office of its own should
   // the running one be closing meanwhile: an ask that fails is tried again after a pause that
   // grows.

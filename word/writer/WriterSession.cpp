@@ -139,6 +139,10 @@ WriterSession::WriterSession(WriterOptions options) : impl_(std::make_unique<Imp
 
 void WriterSession::gate(std::function<bool()> answering) { impl_->answering = std::move(answering); }
 
+void WriterSession::whenMainThreadAnswers(std::function<void()> answered) {
+  impl_->office.whenMainThreadAnswers(std::move(answered));
+}
+
 WriterSession::~WriterSession() = default;
 
 // --- Connection ---

@@ -35,6 +35,8 @@ class WriterSession : public WordSession {
   // While `answering` says false, a call fails at once as if the office were gone, rather than
   // wait on an office that does not answer (the desktop program's interface must never hang).
   void gate(std::function<bool()> answering);
+  // Called each time a step of this session has run on the office's main thread.
+  void whenMainThreadAnswers(std::function<void()> answered);
   ~WriterSession() override;
 
   // --- WordSession ---
