@@ -111,6 +111,9 @@ void OfficeTracking::heard() {
 }
 
 bool OfficeTracking::mayCall() const {
+  // Not reached yet (an office with no window, or one the program has just started): nothing
+  // says it hangs, and a call to no office fails at once by itself.
+  if (!shared_->reached) return true;
   if (answering()) return true;
   // The question may be waiting only behind that long step: a moment for its answer.
   return bridgeAnswering() && shared_->watch.awaitAnswer(kCallGrace);

@@ -76,7 +76,7 @@ class OfficeTracking {
   // The office is reached and its main thread has answered its last question in time: a call
   // into it will not hang.
   bool answering() const;
-  // For a call from the interface: answering, or answering within kCallGrace.
+  // For a call from the interface: not yet reached, answering, or answering within kCallGrace.
   bool mayCall() const;
   // The office's main thread has just run a step of the program's own (any thread).
   void heard();
