@@ -245,8 +245,13 @@ bool OfficeWatch::answers(std::chrono::milliseconds limit) {
     std::lock_guard<std::mutex> hold(probe->lock);
     answered = probe->done;
   }
-  if (!probe || answered) {
+  // A question left unanswered for long is asked once more, should the office have dropped
+  // it; the silence is still counted from the first.
+  const bool stale = probe && !answered && std::chrono::steady_clock::now() - probe->asked > std::chrono::seconds(5);
+  if (!probe || answered || stale) {
+    const auto since = stale ? probe->asked : std::chrono::steady_clock::now();
     probe = std::make_shared<Probe>();
+    probe->asked = since;
     {
       std::lock_guard<std::mutex> hold(s.probeLock);
       s.probe = probe;
