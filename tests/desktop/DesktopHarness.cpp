@@ -258,9 +258,10 @@ std::string DesktopHarness::stacks() {
   std::string out;
   for (const auto& [name, pid] : {std::pair{"program", program_}, std::pair{"office", office_}}) {
     if (pid <= 0 || !office::processAlive(pid)) continue;
-    out += "--- the " + std::string(name) + "'s threads\n" +
+    // The main threads only: that is where a hang shows, and a report keeps only so much.
+    out += "--- the " + std::string(name) + "'s main thread\n" +
            runCommand("gdb -p " + std::to_string(pid) +
-                      " -batch -nx -ex 'thread apply all bt 30' 2>/dev/null | grep -E '^(Thread|#)'");
+                      " -batch -nx -ex 'thread apply 1 bt 40' 2>/dev/null | grep -E '^#' | cut -c1-220");
   }
   return out;
 }
@@ -372,6 +373,22 @@ void DesktopHarness::pressOkOfMessageBox() {
   // its foot.
   run("eval $(xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --class zeloran | tail -1)); "
       "xdotool mousemove --window $WINDOW $((WIDTH / 2)) $((HEIGHT - 27)) click 1");
+}
+
+bool DesktopHarness::answerMessage(const std::string& caption, std::chrono::milliseconds limit) {
+  const std::string find = "xdotool search --onlyvisible --name '^" + caption + "$' | head -1";
+  std::string id;
+  if (!waitFor([&] { return !(id = run(find)).empty(); }, limit)) return false;
+  // The box itself is clicked (not the newest of the program's windows): a click that lands
+  // while the box is still being placed is tried again.
+  return waitFor(
+      [&] {
+        run("eval $(xdotool getwindowgeometry --shell " + id + " 2>/dev/null) && [ -n \"$WIDTH\" ] && "
+            "xdotool mousemove --window " + id + " $((WIDTH / 2)) $((HEIGHT - 27)) click 1");
+        return waitFor([&] { return run("xdotool search --onlyvisible --name '^" + caption + "$' | grep -x " + id).empty(); },
+                       1s);
+      },
+      limit);
 }
 
 DesktopHarness::Rect DesktopHarness::waitForWindow(const std::string& name, std::chrono::milliseconds limit) {

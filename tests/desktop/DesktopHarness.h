@@ -96,6 +96,9 @@ class DesktopHarness {
   bool waitForProgramWindows(size_t count);
   // Clicks the button of the program's message box (one button, centred at its foot).
   void pressOkOfMessageBox();
+  // Waits up to `limit` for the program's message box with that caption, and clicks its button
+  // until the box has gone. false: no such box showed, or it stayed.
+  bool answerMessage(const std::string& caption, std::chrono::milliseconds limit);
   // The program's visible window with that name (its object name), in screen pixels; an empty
   // rectangle when it is not on screen within `limit`.
   struct Rect {
@@ -118,7 +121,7 @@ class DesktopHarness {
   void screenshot(const std::string& name);
   // Runs a command with the harness's display; its standard output.
   std::string run(const std::string& command);
-  // Every thread's stack of the program and of the office, for a test that finds one of them
+  // The main thread's stack of the program and of the office, for a test that finds one of them
   // no longer answering.
   std::string stacks();
 

@@ -33,6 +33,9 @@ struct Kind {
   std::string note;  // the note the command writes, empty when it writes none
 };
 
+// The caption of the program's plain messages.
+const std::string kMessageTitle = "زيلوران";
+
 std::string expectNote(const std::string& doc, const std::string& note) {
   if (footnoteCount(doc) != 1 || footnoteText(doc, 0) != note) return "note: " + footnoteText(doc, 0);
   return {};
@@ -64,11 +67,9 @@ TEST(Soak, twoHundredCopiesOfEveryKindAgainstAVisibleWriter) {
       {"phrase with one result", u"قل هو الله أحد", nullptr, "(1) [سورة الإخلاص:1]"},
       {"unknown sura", u"الفلانية:3",
        [](DesktopHarness& h, const std::string&) -> std::string {
-         if (!h.waitForWindow("MGForm", 100ms).empty() || h.visibleProgramWindows() > 1) {
-           std::this_thread::sleep_for(300ms);
-           h.pressOkOfMessageBox();
-         }
-         std::this_thread::sleep_for(300ms);
+         // The message holds the loop until it is answered: a box left up would swallow every
+         // later copy, so it is waited for (it may take a tick or two) and must go.
+         if (!h.answerMessage(kMessageTitle, 8s)) return "no message, or it could not be answered";
          return h.programRunning() ? std::string() : "the program ended";
        },
        ""},
