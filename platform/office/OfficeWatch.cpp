@@ -209,13 +209,21 @@ bool OfficeWatch::attach() {
       s.letGo();
       return false;
     }
-    next.clipboard.set(context->getServiceManager()->createInstanceWithContext(
-                           ascii("com.sun.star.datatransfer.clipboard.SystemClipboard"), context),
-                       UNO_QUERY_THROW);
-    next.toolkit.set(awt::Toolkit::create(context), UNO_QUERY_THROW);
+    // The system clipboard and the toolkit are made on the office's main thread: made from a
+    // bridge thread, KDE's interface builds their Qt objects on the wrong thread ("Cannot set
+    // parent, new parent is in a different thread") and an office that is just starting may
+    // go down with them.
+    s.connection.onMainThread(
+        [&] {
+          next.clipboard.set(context->getServiceManager()->createInstanceWithContext(
+                                 ascii("com.sun.star.datatransfer.clipboard.SystemClipboard"), context),
+                             UNO_QUERY_THROW);
+          next.toolkit.set(awt::Toolkit::create(context), UNO_QUERY_THROW);
+          next.listener.set(new ClipboardListener(s.sink));
+          next.clipboard->addClipboardListener(next.listener);
+        },
+        5000);
     next.async = awt::AsyncCallback::create(context);
-    next.listener.set(new ClipboardListener(s.sink));
-    next.clipboard->addClipboardListener(next.listener);
     std::lock_guard<std::mutex> hold(s.lock);
     s.held = next;
     return true;

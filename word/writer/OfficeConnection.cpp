@@ -147,22 +147,6 @@ bool OfficeConnection::connectWithin(int milliseconds) {
   return false;
 }
 
-void OfficeConnection::awaitStartDocument(int milliseconds) {
-  // The office takes calls on its pipe before it has made the blank document it starts with.
-  // Made after the writer's own document, that blank one would take its place in front (and
-  // be left open); once it is there, it is closed as an untouched blank.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  do {
-    try {
-      Reference<container::XEnumerationAccess> components(desktop_->getComponents(), UNO_QUERY_THROW);
-      if (components->createEnumeration()->hasMoreElements()) return;
-    } catch (const Exception&) {
-      return;  // the next call meets whatever went wrong, and says so
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  } while (std::chrono::steady_clock::now() < until);
-}
-
 Reference<frame::XDesktop2> OfficeConnection::desktop() {
   if (desktop_.is() || tryConnect()) return desktop_;
   // Nothing answers on our pipe. The writer's own office, started from the desktop, is made
@@ -179,12 +163,8 @@ Reference<frame::XDesktop2> OfficeConnection::desktop() {
     throw WordError(kWordGone, "the running office does not answer");
   }
   if (options_.startOffice) {
-    const bool starting = !processAlive(startedPid_);
-    if (starting) startedPid_ = startWriterOffice(options_.pipeName);
-    if (connectWithin(30000)) {
-      if (starting) awaitStartDocument(10000);
-      return desktop_;
-    }
+    if (!processAlive(startedPid_)) startedPid_ = startWriterOffice(options_.pipeName);
+    if (connectWithin(30000)) return desktop_;
   }
   throw WordError(kWordGone, "no office can be reached on pipe " + options_.pipeName);
 }

@@ -55,7 +55,6 @@ class OfficeConnection {
  private:
   bool tryConnect();
   bool connectWithin(int milliseconds);
-  void awaitStartDocument(int milliseconds);
 
   ConnectionOptions options_;
   Reference<XComponentContext> local_;

@@ -163,7 +163,10 @@ std::string userInstallation() {
 }
 
 pid_t startWriterOffice(const std::string& pipeName) {
-  std::vector<std::string> argv = {programDir() + "/soffice", "--writer", "--accept=" + acceptString(pipeName),
+  // Started only to take up a document the program loads at once: with no blank document of
+  // its own, which would come and be closed again under any other client that had taken it up
+  // (an office that closes a document while another client reads it can go down).
+  std::vector<std::string> argv = {programDir() + "/soffice", "--nodefault", "--accept=" + acceptString(pipeName),
                                    "--norestore", "--nologo"};
   if (std::string named = namedProfile(); !named.empty()) argv.push_back(installationArgument(named));
   return spawn(argv);

@@ -138,8 +138,12 @@ void WriterSession::showApplication() {
   impl_->run([&] {
     Reference<frame::XFrame> frame = impl_->model->getCurrentController()->getFrame();
     Reference<awt::XWindow> window = frame->getContainerWindow();
-    window->setVisible(true);
-    if (Reference<awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
+    impl_->office.onMainThread(  // a window step: on the office's main thread, as in activate()
+        [&] {
+          window->setVisible(true);
+          if (Reference<awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
+        },
+        5000);
   });
 }
 

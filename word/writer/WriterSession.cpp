@@ -172,8 +172,14 @@ void WriterSession::activate() {
   impl_->run([&] {
     Reference<frame::XFrame> frame = impl_->model->getCurrentController()->getFrame();
     Reference<awt::XWindow> window = frame->getContainerWindow();
-    if (Reference<awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
-    window->setFocus();
+    // Window steps belong to the office's main thread: KDE's interface makes Qt objects for
+    // them, which must not be made from a bridge thread.
+    impl_->office.onMainThread(
+        [&] {
+          if (Reference<awt::XTopWindow> top{window, UNO_QUERY}; top.is()) top->toFront();
+          window->setFocus();
+        },
+        5000);
   });
 }
 
