@@ -1,6 +1,7 @@
 #include "app/PreviewModel.h"
 
 #include "core/Engine.h"
+#include "settings/Styles.h"
 #include "verses/VerseDatabase.h"
 
 namespace zeloran {
@@ -77,6 +78,19 @@ void PreviewModel::writeWholeVerse() {
   m.InRange = false;
   m.MoreVersesFollow = false;
   m.WriteStart();
+}
+
+void PreviewModel::writeChosenResult() {
+  // A part-of-verse request that found several verses: the words asked for are written from
+  // the chosen one, as when a single verse is found. The flag stays for the writer's next
+  // choice; the next command clears it.
+  if (e_.styles.Check11) {
+    MainForm& m = e_.main;
+    m.Text1 = e_.state.LastSearchText;
+    m.PartOfAyah();
+    return;
+  }
+  writeWholeVerse();
 }
 
 void PreviewModel::writeSelected(int selectionStart, int selectionLength) {

@@ -32,6 +32,9 @@ class PreviewModel {
 
   // Image1: the whole verse.
   void writeWholeVerse();
+  // The results window's chosen row: the whole verse, or the words asked for when the search
+  // was a part-of-verse request.
+  void writeChosenResult();
   // SendSelected: the selected words of the verse shown.
   void writeSelected(int selectionStart, int selectionLength);
 

@@ -43,6 +43,8 @@ class MainForm {
   bool FetchUnreadable = false;
   // The style the last verse was typed in.
   Text LastVerseStyle;
+  // The verse being written is embedded right to left in a left-to-right paragraph.
+  bool VerseEmbedded = false;
   // The user has been told, once in this run, that the hand-written script has no text.
   bool HandScriptMissingTold = false;
   // A style command's undo step is open: its command text was deleted, its style is next.

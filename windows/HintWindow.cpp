@@ -70,6 +70,8 @@ HintWindow::HintWindow(Engine& engine) : e_(engine), model_(engine) {
 
 void HintWindow::writeWholeVerse() { model_.writeWholeVerse(); }
 
+void HintWindow::writeChosenResult() { model_.writeChosenResult(); }
+
 void HintWindow::showText(const PreviewText& text) {
   text_->setPlainText(toQString(text.text));
   QTextCursor all(text_->document());

@@ -28,6 +28,8 @@ class HintWindow : public QWidget {
 
   // The write-verse picture's action: the verse shown, whole.
   void writeWholeVerse();
+  // The results window's chosen row: the verse, or the words a part request asked for.
+  void writeChosenResult();
 
   QTextEdit* textBox() const { return text_; }
   std::function<void()> onMoved;  // a drag moved the preview

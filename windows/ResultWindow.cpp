@@ -177,7 +177,7 @@ void ResultWindow::stepChoice(int step) {
 
 void ResultWindow::writeChosen() {
   if (model_.highlightedRow() == 0) return;
-  preview_.writeWholeVerse();
+  preview_.writeChosenResult();
 }
 
 void ResultWindow::closeWithPreview() {

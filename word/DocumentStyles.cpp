@@ -133,16 +133,24 @@ void Styles::WriteStyle() {
     MainForm& m;
     ~ResetSelected() { m.StyleTextSelected = true; }
   } reset{m};
-  try {
+  auto apply = [&] {
     if (e_.state.StyleToApply >= kStyleNames.size()) throw StepFailed();
     WordSession& word = wordOf(e_);
     word.setSelectionStyle(documentStyleName(e_.state.StyleToApply));
     // To its end; an insertion point (a command with no text before it) stays where it is.
     if (m.StyleTextSelected) word.moveRight(MoveUnit::Character, 1, false);
+  };
+  try {
+    apply();
   } catch (const std::exception&) {
-    endStep();
-    StyleCreat();  // the style is not applied on this call
-    return;
+    // Above all a document without the program's styles (a new one's first heading): they
+    // are made, inside the command's own undo step, and the style is applied after all.
+    // Left unstyled and selected, the heading would go with the writer's next Enter.
+    StyleCreat();
+    try {
+      apply();
+    } catch (const std::exception&) {
+    }
   }
   endStep();
 }

@@ -77,8 +77,7 @@ void MainForm::WritePartOfAyah() {
 
   Outcome outcome = runWithRecovery(e_, partRecovery(e_.processorName()), [&] {
     WordSession& w = e_.word();
-    w.setSelectionStyle(kBracketStyle);
-    w.typeText(bracketText(e_, e_.styles.OpenItOth));
+    typeOpeningBracket(e_);
     if (s.PartUsesTypedText) {
       const Text font = printedVerseFont(e_);
       w.setSelectionStyle(kVersePrintedStyle);
@@ -89,8 +88,7 @@ void MainForm::WritePartOfAyah() {
       w.setFontNameBi(PartHandFont);
       w.typeText(part);
     }
-    w.setSelectionStyle(kBracketStyle);
-    w.typeText(bracketText(e_, e_.styles.CloseItOth));
+    typeClosingBracket(e_);
 
     switch (int mode = referenceMode(e_.styles.Option2)) {
       case kInText:

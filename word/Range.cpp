@@ -75,8 +75,7 @@ void MainForm::Range() {
     runWithRecovery(e_, verseRecovery(e_.processorName(), u"زيلوران: آيات", true), [&] {
       WordSession& w = e_.word();
       MoreVersesFollow = true;
-      w.setSelectionStyle(kBracketStyle);
-      w.typeText(bracketText(e_, e_.styles.OpenItOth));
+      typeOpeningBracket(e_);
       LastVerseWritten = static_cast<int32_t>(first) - 1;
       for (int64_t n = first; n <= last; ++n) {
         s.CurrentSorah = s.CommandSorah;
@@ -104,8 +103,7 @@ void MainForm::Range() {
         }
         LastVerseWritten = static_cast<int32_t>(n);
       }
-      w.setSelectionStyle(kBracketStyle);
-      w.typeText(bracketText(e_, e_.styles.CloseItOth));
+      typeClosingBracket(e_);
       write_footer();
     });
   }

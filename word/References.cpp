@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/Engine.h"
+#include "settings/StandInFonts.h"
 #include "word/Writer.h"
 #include "settings/Styles.h"
 #include "word/WordSession.h"
@@ -53,6 +54,36 @@ int32_t rangeVerse(double requested) {
   if (roundHalfEven(requested, verse)) return verse;
   // Beyond a 32-bit number: no sura has such a verse, so the block ends where the sura does.
   return requested > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+}
+
+namespace {
+constexpr char16_t kRightToLeftEmbedding = u'\u202B', kPopDirectionalFormatting = u'\u202C';
+}  // namespace
+
+void typeOpeningBracket(Engine& e) {
+  WordSession& w = e.word();
+  bool leftToRight = false;
+  try {
+    leftToRight = w.paragraphLeftToRight();
+    // A verse alone on its line reads as an Arabic paragraph: that paragraph turns right to
+    // left, as the writer would turn it, rather than holding marks.
+    if (leftToRight && w.selectionIsWholeParagraph()) {
+      w.rtlPara();
+      leftToRight = false;
+    }
+  } catch (const WordError&) {
+    // Not known: written as in a right-to-left paragraph, the usual case.
+  }
+  e.main.VerseEmbedded = leftToRight;
+  w.setSelectionStyle(kBracketStyle);
+  w.typeText((leftToRight ? Text(1, kRightToLeftEmbedding) : Text()) + bracketText(e, e.styles.OpenItOth));
+}
+
+void typeClosingBracket(Engine& e) {
+  WordSession& w = e.word();
+  w.setSelectionStyle(kBracketStyle);
+  w.typeText(bracketText(e, e.styles.CloseItOth) + (e.main.VerseEmbedded ? Text(1, kPopDirectionalFormatting) : Text()));
+  e.main.VerseEmbedded = false;
 }
 
 void insertNote(Engine& e, int mode) {

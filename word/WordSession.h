@@ -122,6 +122,11 @@ class WordSession {
   virtual void wholeStory() = 0;
   virtual void moveDown(MoveUnit unit, int count) = 0;
   virtual void setParagraphAlignment(int alignment) = 0;      // 3 justified
+  // The paragraph at the insertion point reads left to right (an English or French one):
+  // Selection.ParagraphFormat.ReadingOrder is 1 in Word.
+  virtual bool paragraphLeftToRight() { return false; }
+  // The selection is all the text of its paragraph (the paragraph mark aside).
+  virtual bool selectionIsWholeParagraph() { return false; }
 
   // Notes. Adding one puts a numbered mark at the insertion point and moves the insertion
   // point into the new note, after the note's own mark.

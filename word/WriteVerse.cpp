@@ -58,14 +58,12 @@ void MainForm::WriteAyah() {
 
   const bool ownBrackets = !InRange && !e_.topBar.Check_All_Sorah && !e_.topBar.Check_Range;
   if (ownBrackets) {
-    w.setSelectionStyle(kBracketStyle);
-    w.typeText(bracketText(e_, e_.styles.OpenItOth));
+    typeOpeningBracket(e_);
   }
   if (InRange) FetchVerse(e_, s.CurrentSorah, s.CurrentAyah);
   else if (!s.FetchOnly) typeVerse(e_, row);
   if (ownBrackets) {
-    w.setSelectionStyle(kBracketStyle);
-    w.typeText(bracketText(e_, e_.styles.CloseItOth));
+    typeClosingBracket(e_);
   }
   if (!InRange) write_footer();
   e_.topBar.Check_ManualSearch = false;

@@ -93,6 +93,14 @@ Text inTextReference(Engine& engine, const Text& sura, int32_t first, std::optio
 // numbering set, then runs the note-text action.
 void insertNote(Engine& engine, int mode);
 
+// The verse's opening and closing brackets, in the bracket style. In a left-to-right
+// paragraph (a verse quoted in English) the brackets and what lies between them are embedded
+// right to left (U+202B ... U+202C), which Word and Writer both render: left alone, the
+// paragraph's order would put the brackets and the verse's number in the wrong places. A
+// command alone in a left-to-right paragraph turns that paragraph right to left instead.
+void typeOpeningBracket(Engine& engine);
+void typeClosingBracket(Engine& engine);
+
 // The selected reference mode; none selected counts as no reference.
 int referenceMode(const std::optional<int>& option);
 

@@ -7,6 +7,7 @@
 namespace zeloran {
 namespace {
 
+using testing::printedVerse;
 using testing::TestEngine;
 
 TEST(SelectedPhraseTest, TheSelectionIsWidenedToWholeWords) {
@@ -119,6 +120,39 @@ TEST(PreviewModelTest, SelectedWordsOfTheThirdRowOfTheSecondPageAreWrittenFromTh
   EXPECT_EQ(t.engine.state.CurrentAyah, 6);
   EXPECT_NE(t.doc.mainText(), u"");
   EXPECT_TRUE(contains(t.doc.noteText(NoteKind::Footnote, 1), u"الناس:6"));
+}
+
+// A part-of-verse command that finds several verses: the row chosen in the results writes the
+// words asked for, with that verse's reference, as a single result would; a plain search
+// still writes the whole verse.
+TEST(PreviewModelTest, ARowChosenAfterAPartRequestWritesThePartOfThatVerse) {
+  struct Case {
+    const char16_t* command;
+    bool part;
+  };
+  for (const Case& c : {Case{u"الحمد لله رب العالمين:جزء", true}, Case{u"الحمد لله رب العالمين", false}}) {
+    TestEngine t;
+    t.withDefaultSettings();
+    t.engine.main.StartIt();
+    t.copyInEditor(c.command);
+    t.engine.main.Timer2();
+    ASSERT_EQ(t.windows.resultsShown, 1) << toUtf8(c.command);
+    ASSERT_EQ(t.doc.mainText(), Text(c.command)) << "nothing written before the choice";
+    ResultsModel results(t.engine);
+    results.load();
+    int row = 0;
+    for (int r = 1; r <= static_cast<int>(results.rows().size()); ++r)
+      if (results.rows()[r - 1].sorah == u"يونس" && results.rows()[r - 1].ayah == u"10") row = r;
+    ASSERT_NE(row, 0) << "Yunus 10 is among the results";
+    PreviewModel p(t.engine);
+    const PreviewText shown = results.hoverRow(row);
+    p.showItem(results.hoveredItem(), shown);
+    p.writeChosenResult();
+    const Text written = t.doc.mainText();
+    EXPECT_TRUE(contains(t.doc.noteText(NoteKind::Footnote, 1), u"يونس:10")) << toUtf8(c.command);
+    EXPECT_EQ(contains(written, printedVerse(u"يونس", 10)), !c.part) << toUtf8(c.command) << ": " << toUtf8(written);
+    if (c.part) EXPECT_LT(written.size(), printedVerse(u"يونس", 10).size()) << "the words asked for, not the verse";
+  }
 }
 
 }  // namespace

@@ -121,6 +121,70 @@ TEST_F(NotesRoundTripTest, NotesWrittenLiveReadBracketedAgainAfterADocxRoundTrip
   writer->closeDocument();
 }
 
+// An English page quoting two verses, each in the middle of a left-to-right paragraph: each
+// verse is embedded right to left with its brackets, the paragraphs stay left to right, and a
+// command alone on its line makes an Arabic paragraph. The page is kept as a PDF for a look.
+TEST_F(NotesRoundTripTest, VersesQuotedInEnglishParagraphsKeepTheirOrder) {
+  ZELORAN_REQUIRE_OFFICE(writer);
+  EngineOver live(*writer);
+  Engine& e = live.engine;
+  e.ports.fonts = &machineFonts();
+  e.styles.LoadIt();
+  e.styles.StyleCreat();
+  e.styles.Option1 = writer::kFootnote;
+  ParagraphFormat english;
+  english.readingOrder = 1;
+  english.alignment = 3;
+  writer->setSelectionParagraphFormat(english);
+  auto quote = [&](const Text& before, const Text& command, const Text& after, auto write) {
+    writer->typeText(before + command + after);
+    writer->moveLeft(MoveUnit::Character, static_cast<int>(after.size()), false);
+    writer->moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
+    write();
+    writer->endKey(MoveUnit::Line, false);
+    writer->typeText(u"\r");
+  };
+  quote(u"As the verse says: ", u"البقرة:255", u" and the writer goes on in English after it.", [&] {
+    e.state.CurrentSorah = u"البقرة";
+    e.state.CurrentAyah = 255;
+    e.main.WriteStart();
+  });
+  EXPECT_TRUE(writer->paragraphLeftToRight()) << "the English paragraph stays left to right";
+  quote(u"The opening reads ", u"الفاتحة:2-4", u" in every prayer.", [&] {
+    e.state.CommandSorah = u"الفاتحة";
+    e.main.RangeStart = 2;
+    e.main.RangeEnd = 4;
+    e.main.Range();
+  });
+  quote(u"", u"الإخلاص:1", u"", [&] {
+    e.state.CurrentSorah = u"الإخلاص";
+    e.state.CurrentAyah = 1;
+    e.main.WriteStart();
+  });
+  EXPECT_FALSE(writer->paragraphLeftToRight()) << "a verse alone on its line is an Arabic paragraph";
+  ASSERT_TRUE(live.messageBox.shown.empty());
+
+  std::vector<std::string> bodies;
+  const json document = json::parse(writer->toJson());
+  for (const json& paragraph : document["paragraphs"]) {
+    std::string text;
+    for (const json& run : paragraph["runs"]) text += run["text"].get<std::string>();
+    bodies.push_back(text);
+  }
+  ASSERT_GE(bodies.size(), 3u);
+  for (int i : {0, 1}) {
+    // The marks hold the brackets and the verse; the note's mark follows, in the paragraph's order.
+    const size_t open = bodies[i].find("\u202B"), close = bodies[i].find("\u202C");
+    ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << bodies[i];
+    EXPECT_LT(open, close);
+    EXPECT_EQ(bodies[i].find("\u202C(" + std::to_string(i + 1) + ")"), close) << bodies[i];
+  }
+  EXPECT_EQ(bodies[2].find("\u202B"), std::string::npos) << "no marks in an Arabic paragraph";
+  writer->saveAs(file("english-page.pdf"), "writer_pdf_Export");
+  EXPECT_GT(fs::file_size(file("english-page.pdf")), 0u);
+  writer->closeDocument();
+}
+
 TEST_F(NotesRoundTripTest, WordsFormFromTheProgramsOwnDocxLosesItsEmptyPairInWriter) {
   MemoryDocument memory;
   {

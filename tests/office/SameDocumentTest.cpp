@@ -32,6 +32,7 @@ struct Side {
   void withDefaultSettings() {
     e().styles.LoadIt();
     e().styles.StyleCreat();
+    word.rtlPara();  // an Arabic document, as the program starts one (a new office's is left to right)
   }
   // Types `before`, the command and `after` and selects the command, as the writer does.
   void selectCommand(const Text& command, const Text& before = u"", const Text& after = u"") {
@@ -104,6 +105,15 @@ const SameCase kCases[] = {
        s.selectCommand(u"الفاتحة:2", u"قبل الآية ", u" وبعدها");
      },
      [](Side& s) { s.writeVerse(u"الفاتحة", 2); }},
+    {"VerseInALeftToRightParagraph",
+     [](Side& s) {
+       s.e().styles.Option1 = kFootnote;
+       ParagraphFormat english;
+       english.readingOrder = 1;
+       s.word.setSelectionParagraphFormat(english);
+       s.selectCommand(u"البقرة:255", u"As the verse says: ", u" and so on.");
+     },
+     [](Side& s) { s.writeVerse(u"البقرة", 255); }},
     {"SecondFootnoteAfterAFirst",
      [](Side& s) {
        s.e().styles.Option1 = kFootnote;

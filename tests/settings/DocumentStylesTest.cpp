@@ -123,7 +123,7 @@ TEST_F(DocumentStylesTest, AModificationThatFailsSavesTheEditThenCreatesAllStyle
   EXPECT_EQ(readSettingsLines(file).at(4), u"Traditional Arabic|30|0|10495|حاشية سفلية");
 }
 
-TEST_F(DocumentStylesTest, ApplyingAMissingStyleCreatesThemAndAppliesNothingOnThatCall) {
+TEST_F(DocumentStylesTest, ApplyingAMissingStyleCreatesThemAndAppliesItOnTheSameCall) {
   TestEngine bare;  // settings loaded, but a document without the program's styles
   bare.engine.styles.LoadIt();
   bare.doc.typeText(u"عنوان");
@@ -131,9 +131,6 @@ TEST_F(DocumentStylesTest, ApplyingAMissingStyleCreatesThemAndAppliesNothingOnTh
   bare.engine.state.StyleToApply = 6;
   bare.engine.styles.WriteStyle();
   EXPECT_NE(bare.doc.style(documentStyleName(8)), nullptr);
-  EXPECT_EQ(bare.doc.paragraphs()[0].runs[0].style, u"");
-
-  bare.engine.styles.WriteStyle();
   EXPECT_EQ(bare.doc.paragraphs()[0].runs[0].style, documentStyleName(6));
 
   bare.engine.state.StyleToApply = 9;  // no such style: handled as a failure, not a crash

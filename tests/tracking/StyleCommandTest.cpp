@@ -60,19 +60,23 @@ TEST(StyleCommandTest, ACommandWithNoTextBeforeItStylesWhatIsTypedNext) {
   EXPECT_TRUE(t.engine.main.StyleTextSelected);
 }
 
-// The styles missing from the document: they are created, the style is not applied on that
-// call (the text stays selected for the toolbar's style icons), and the undo step is closed.
-TEST(StyleCommandTest, AHeadingCommandInADocumentWithoutTheStylesClosesItsUndoStep) {
+// A new document's first heading, with none of the program's styles yet: they are made and
+// the heading is styled like any other, nothing left selected, all in the command's one undo
+// step.
+TEST(StyleCommandTest, TheFirstHeadingOfADocumentWithoutTheStylesIsStyledInOneUndoStep) {
   StyleCommand t;
   for (int k = 0; k < 9; ++k) t.doc.deleteStyle(documentStyleName(k));
   t.copyInEditor(u"تمهيد:رئيس");
   const int groups = t.doc.undoGroupsClosed();
   t.engine.main.Timer2();
   EXPECT_EQ(t.doc.mainText(), u"تمهيد");
-  EXPECT_EQ(t.doc.selectionText(), u"تمهيد") << "the heading alone, not the character before it";
-  EXPECT_NE(t.doc.style(documentStyleName(6)), nullptr);
+  ASSERT_NE(t.doc.style(documentStyleName(6)), nullptr);
+  for (const zeloran::Run& r : t.doc.paragraphs().at(0).runs) EXPECT_EQ(r.style, documentStyleName(6));
   EXPECT_FALSE(t.engine.main.StyleCommandOpen);
-  EXPECT_EQ(t.doc.undoGroupsClosed(), groups + 2) << "the command's step, then the styles' own";
+  EXPECT_EQ(t.doc.undoGroupsClosed(), groups + 1) << "one undo step";
+  t.doc.typeText(u"\r");
+  t.doc.typeText(u"بعده");
+  EXPECT_EQ(t.doc.mainText(), u"تمهيد\nبعده") << "nothing was left selected: Enter keeps the heading";
 }
 
 }  // namespace

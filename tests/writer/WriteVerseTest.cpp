@@ -96,6 +96,55 @@ TEST_F(WriteVerseTest, VerseWrittenInTheMiddleOfALineLeavesTheTextAfterItAlone) 
   EXPECT_EQ(runs[runs.size() - 3], (RunView{u") ", kNoteMarkStyle, u""}));
 }
 
+// A verse quoted in a left-to-right paragraph keeps its own order: the brackets and what lies
+// between them are embedded right to left; the paragraph stays left to right, and the note
+// mark after them is the paragraph's. A right-to-left paragraph gets no marks at all (the
+// tests above).
+class EmbeddedVerseTest : public WriteVerseTest {
+ protected:
+  void SetUp() override {
+    WriteVerseTest::SetUp();
+    ParagraphFormat english;
+    english.readingOrder = 1;
+    t.doc.setSelectionParagraphFormat(english);
+    selectCommand(u"البقرة:255", u"As the verse says: ", u" and so on.");
+  }
+  void expectEmbedded(const Text& between) {
+    EXPECT_EQ(t.doc.mainText(), u"As the verse says: \u202B{" + between + u"}\u202C(1)   and so on.");
+    EXPECT_TRUE(t.doc.paragraphLeftToRight()) << "the paragraph stays left to right";
+    EXPECT_FALSE(e.main.VerseEmbedded);
+  }
+};
+
+// The command alone in a left-to-right paragraph: the verse makes an Arabic paragraph of it,
+// with no marks.
+TEST_F(WriteVerseTest, ACommandAloneInALeftToRightParagraphTurnsItRightToLeft) {
+  ParagraphFormat english;
+  english.readingOrder = 1;
+  t.doc.setSelectionParagraphFormat(english);
+  selectCommand(u"البقرة:255");
+  writeVerse(u"البقرة", 255);
+  EXPECT_EQ(mainRuns(t.doc), verse255());
+  EXPECT_FALSE(t.doc.paragraphLeftToRight());
+}
+
+TEST_F(EmbeddedVerseTest, OneVerse) {
+  writeVerse(u"البقرة", 255);
+  expectEmbedded(printedVerse(u"البقرة", 255));
+}
+
+TEST_F(EmbeddedVerseTest, ARange) {
+  writeRange(u"الفاتحة", 2, 3);
+  expectEmbedded(printedVerse(u"الفاتحة", 2) + u" " + printedVerse(u"الفاتحة", 3));
+}
+
+TEST_F(EmbeddedVerseTest, PartOfAVerse) {
+  writePart(u"البقرة", 255, u"الحي القيوم");
+  const Text text = t.doc.mainText();
+  EXPECT_EQ(text.substr(0, 21), u"As the verse says: \u202B{");
+  EXPECT_NE(text.find(u"}\u202C(1)   and so on."), Text::npos) << toUtf8(text);
+}
+
 TEST_F(WriteVerseTest, FetchOnlyWritesBracketsAndReferenceButNoVerse) {
   e.state.FetchOnly = true;
   writeVerse(u"البقرة", 255);

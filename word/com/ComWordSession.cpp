@@ -211,6 +211,19 @@ void ComWordSession::moveDown(MoveUnit unit, int count) {
   selection().call(L"MoveDown", {Variant::i4(unitValue(unit)), Variant::i4(count)});
 }
 
+bool ComWordSession::paragraphLeftToRight() {
+  return selection().object(L"ParagraphFormat").get(L"ReadingOrder").asLong() == 1;  // wdReadingOrderLtr
+}
+
+bool ComWordSession::selectionIsWholeParagraph() {
+  const Dispatch sel = selection();
+  const Dispatch paragraph = sel.object(L"Paragraphs").object(L"Item", {Variant::i4(1)}).object(L"Range");
+  const long start = sel.get(L"Start").asLong(), end = sel.get(L"End").asLong();
+  const long paraStart = paragraph.get(L"Start").asLong(), paraEnd = paragraph.get(L"End").asLong();
+  // Word's paragraph range ends after its paragraph mark.
+  return end > start && start == paraStart && (end == paraEnd || end == paraEnd - 1);
+}
+
 void ComWordSession::setParagraphAlignment(int alignment) {
   selection().object(L"ParagraphFormat").put(L"Alignment", Variant::i4(alignment));
 }

@@ -60,6 +60,8 @@ class ComWordSession : public WordSession {
   void wholeStory() override;
   void moveDown(MoveUnit unit, int count) override;
   void setParagraphAlignment(int alignment) override;
+  bool paragraphLeftToRight() override;
+  bool selectionIsWholeParagraph() override;
 
   void setFootnoteOptions(const NoteOptions& options) override;
   void addFootnote() override;

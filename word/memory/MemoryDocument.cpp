@@ -306,6 +306,21 @@ void MemoryDocument::rtlPara() {
   impl_->changeParagraphs([](Paragraph& p) { p.rightToLeft = true; });
 }
 
+bool MemoryDocument::paragraphLeftToRight() {
+  Content& doc = impl_->call();
+  const Story& text = impl_->story();
+  const Pos at = memory::clampCaret(text, doc.selection.start());
+  return !text[static_cast<std::size_t>(at.para)].rightToLeft;
+}
+
+bool MemoryDocument::selectionIsWholeParagraph() {
+  Content& doc = impl_->call();
+  const Story& text = impl_->story();
+  const Pos start = doc.selection.start(), end = memory::clampCaret(text, doc.selection.end());
+  return start.para == end.para && start.off == 0 &&
+         end.off == static_cast<int>(text[static_cast<std::size_t>(end.para)].text().size()) && end.off > 0;
+}
+
 void MemoryDocument::setParagraphAlignment(int alignment) {
   impl_->call();
   impl_->changeParagraphs([&](Paragraph& p) { p.alignment = alignment; });

@@ -73,6 +73,8 @@ class MemoryDocument : public WordSession {
   void setSelectionStyle(const Text& styleName) override;
   void setFontNameBi(const Text& family) override;
   void typeText(const Text& text) override;
+  bool paragraphLeftToRight() override;
+  bool selectionIsWholeParagraph() override;
   void typeBackspace() override;
   void rtlPara() override;
   Text selectionText() override;

@@ -5,7 +5,9 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/WritingMode2.hpp>
 #include <com/sun/star/text/XParagraphCursor.hpp>
 #include <com/sun/star/text/XTextPortionAppend.hpp>
@@ -397,6 +399,33 @@ sal_Int16 writerParaAdjust(int alignment) {
     case 3: return sal_Int16(style::ParagraphAdjust_BLOCK);
     default: return sal_Int16(style::ParagraphAdjust_LEFT);
   }
+}
+
+bool WriterSession::paragraphLeftToRight() {
+  return impl_->run([&] {
+    sal_Int16 mode = text::WritingMode2::PAGE;
+    paragraphAt(impl_->cursor)->getPropertyValue(ascii("WritingMode")) >>= mode;
+    if (mode == text::WritingMode2::PAGE) {
+      // Taken from its surroundings: the page style's direction.
+      OUString pageStyle;
+      props(impl_->cursor)->getPropertyValue(ascii("PageStyleName")) >>= pageStyle;
+      Reference<style::XStyleFamiliesSupplier> families(impl_->doc, UNO_QUERY_THROW);
+      Reference<container::XNameAccess> pages(families->getStyleFamilies()->getByName(ascii("PageStyles")), UNO_QUERY_THROW);
+      Reference<beans::XPropertySet>(pages->getByName(pageStyle), UNO_QUERY_THROW)->getPropertyValue(ascii("WritingMode")) >>=
+          mode;
+    }
+    return mode == text::WritingMode2::LR_TB;
+  });
+}
+
+bool WriterSession::selectionIsWholeParagraph() {
+  return impl_->run([&] {
+    const Reference<text::XTextCursor>& c = impl_->cursor;
+    if (c->isCollapsed()) return false;
+    Reference<text::XParagraphCursor> start = paragraphs(c->getText()->createTextCursorByRange(c->getStart()));
+    Reference<text::XParagraphCursor> end = paragraphs(c->getText()->createTextCursorByRange(c->getEnd()));
+    return start->isStartOfParagraph() && end->isEndOfParagraph();
+  });
 }
 
 void WriterSession::setParagraphAlignment(int alignment) {

@@ -61,6 +61,8 @@ class WriterSession : public WordSession {
   void wholeStory() override;
   void moveDown(MoveUnit unit, int count) override;
   void setParagraphAlignment(int alignment) override;
+  bool paragraphLeftToRight() override;
+  bool selectionIsWholeParagraph() override;
   void setFootnoteOptions(const NoteOptions& options) override;
   void addFootnote() override;
   void setEndnoteOptions(const NoteOptions& options) override;
