@@ -29,6 +29,8 @@ bool styleSize(const Text& text, double& size) {
   return true;
 }
 
+constexpr uint8_t kMainHeadingIndex = 6, kSubHeadingIndex = 7;
+
 // Runs one step of an action whose steps each ignore their own failure.
 template <class Step>
 void ignoringFailure(Step&& step) {
@@ -137,8 +139,16 @@ void Styles::WriteStyle() {
     if (e_.state.StyleToApply >= kStyleNames.size()) throw StepFailed();
     WordSession& word = wordOf(e_);
     word.setSelectionStyle(documentStyleName(e_.state.StyleToApply));
+    // The main and sub-headings are also outline levels 1 and 2, so that a book's Navigator
+    // and table of contents find them; a word processor that cannot still gets the look.
+    if (e_.state.StyleToApply == kMainHeadingIndex || e_.state.StyleToApply == kSubHeadingIndex)
+      ignoringFailure([&] { word.setHeadingLevel(e_.state.StyleToApply == kMainHeadingIndex ? 1 : 2); });
     // To its end; an insertion point (a command with no text before it) stays where it is.
-    if (m.StyleTextSelected) word.moveRight(MoveUnit::Character, 1, false);
+    if (m.StyleTextSelected) {
+      word.moveRight(MoveUnit::Character, 1, false);
+      // The writer's next line (after Enter) is body text, not more of the heading.
+      ignoringFailure([&] { word.endCharacterStyle(); });
+    }
   };
   try {
     apply();

@@ -125,6 +125,12 @@ class WordSession {
   // The paragraph at the insertion point reads left to right (an English or French one):
   // Selection.ParagraphFormat.ReadingOrder is 1 in Word.
   virtual bool paragraphLeftToRight() { return false; }
+  // The paragraph at the insertion point becomes a heading of outline level 1 or 2: the
+  // built-in heading paragraph style (Heading 1, Heading 2), whose next paragraph is body text.
+  virtual void setHeadingLevel(int level) { notAvailable(); }
+  // What the writer types next at the insertion point takes no character style: Writer carries
+  // the style of the text before it on, even into the paragraph Enter starts; Word does not.
+  virtual void endCharacterStyle() {}
   // The selection is all the text of its paragraph (the paragraph mark aside).
   virtual bool selectionIsWholeParagraph() { return false; }
 

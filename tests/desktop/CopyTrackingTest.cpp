@@ -2,6 +2,7 @@
 // verse and its footnote, read back from the document over UNO.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <signal.h>
 
 #include <thread>
@@ -191,6 +192,38 @@ TEST_F(CopyTracking, aHeadingCommandThenEnterKeepsTheHeading) {
   harness_->run("xdotool key --clearmodifiers Return && xdotool type abc");
   doc = harness_->waitForDocument([](const std::string& json) { return bodyText(json) == "تمهيد\nabc\n"; });
   EXPECT_EQ(bodyText(doc), "تمهيد\nabc\n");
+  // A heading a book can use: outline level 1 (Navigator, table of contents); the line after
+  // Enter is body text, not the heading's level or its style.
+  const nlohmann::json document = nlohmann::json::parse(doc);
+  ASSERT_EQ(document["paragraphs"].size(), 2u);
+  EXPECT_EQ(document["paragraphs"][0].value("outline", 0), 1);
+  for (const nlohmann::json& run : document["paragraphs"][0]["runs"])
+    EXPECT_EQ(run["style"].get<std::string>(), "حفص:رئيس") << "the heading keeps its style";
+  EXPECT_EQ(document["paragraphs"][1].value("outline", 0), 0);
+  for (const nlohmann::json& run : document["paragraphs"][1]["runs"])
+    EXPECT_NE(run["style"].get<std::string>(), "حفص:رئيس") << "the body text goes on in the heading's style";
+}
+
+// A verse quoted in an English paragraph, only the command selected and copied: the verse is
+// written embedded right to left with its brackets, and the paragraph stays left to right.
+TEST_F(CopyTracking, aVerseQuotedInAnEnglishParagraphKeepsItsOrderAndTheParagraphItsDirection) {
+  WriterSession& writer = harness_->writer();
+  writer.wholeStory();
+  ParagraphFormat english;
+  english.readingOrder = 1;
+  writer.setSelectionParagraphFormat(english);
+  const Text command = u"البقرة:255";
+  writer.typeText(u"As the verse says: " + command + u" and so on.");
+  writer.moveLeft(MoveUnit::Character, 11, false);
+  writer.moveLeft(MoveUnit::Character, static_cast<int>(command.size()), true);
+  harness_->activate("libreoffice-writer");
+  harness_->run("xdotool key --clearmodifiers ctrl+c");
+  const std::string body = bodyText(waitForNote("(1) [سورة البقرة:255]"));
+  EXPECT_EQ(body.rfind("As the verse says: \u202B", 0), 0u) << body;
+  EXPECT_NE(body.find("\u202C(1)"), std::string::npos) << body;
+  EXPECT_NE(body.find("and so on."), std::string::npos) << body;
+  EXPECT_TRUE(writer.paragraphLeftToRight()) << "the English paragraph stays left to right";
+  harness_->screenshot("verse-in-an-english-paragraph");
 }
 
 // The held-out check's shape: six commands of every kind copied one after the other in a

@@ -25,8 +25,9 @@ TEST(StyleCommandTest, AHeadingCommandLeavesTheCursorAfterItsTextInOneUndoStepAn
   struct Case {
     const char16_t* command;
     int style;
+    int outlineLevel;  // what a book's Navigator and table of contents read
   };
-  for (const Case& c : {Case{u"تمهيد:رئيس", 6}, Case{u"تمهيد:فرعي", 7}, Case{u"تمهيد:نص", 8}}) {
+  for (const Case& c : {Case{u"تمهيد:رئيس", 6, 1}, Case{u"تمهيد:فرعي", 7, 2}, Case{u"تمهيد:نص", 8, 0}}) {
     StyleCommand t;
     t.doc.typeText(u"سطر قبله\r");
     t.copyInEditor(c.command);
@@ -45,6 +46,9 @@ TEST(StyleCommandTest, AHeadingCommandLeavesTheCursorAfterItsTextInOneUndoStepAn
     ASSERT_EQ(paragraphs.size(), 3u);
     for (const zeloran::Run& r : paragraphs[1].runs) EXPECT_EQ(r.style, documentStyleName(c.style)) << toUtf8(c.command);
     for (const zeloran::Run& r : paragraphs[0].runs) EXPECT_EQ(r.style, u"") << toUtf8(c.command) << ": the line before is not styled";
+    EXPECT_EQ(paragraphs[1].outlineLevel, c.outlineLevel) << toUtf8(c.command);
+    EXPECT_EQ(paragraphs[2].outlineLevel, 0) << toUtf8(c.command) << ": Enter starts body text";
+    EXPECT_EQ(paragraphs[0].outlineLevel, 0) << toUtf8(c.command);
   }
 }
 

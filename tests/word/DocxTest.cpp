@@ -84,6 +84,24 @@ TEST(DocxTest, ThePackageHoldsEveryPartWithStylesNotesAndNumbering) {
   EXPECT_NE(parts["word/endnotes.xml"].find("[سورة &quot;الفاتحة&quot; &amp; &lt;1&gt;]"), std::string::npos);
 }
 
+// Headings carry their outline level into the file (counted from 0 there), body text none.
+TEST(DocxTest, HeadingsKeepTheirOutlineLevels) {
+  MemoryDocument doc;
+  for (int level : {1, 2, 0}) {
+    doc.typeText(u"عنوان");
+    if (level) doc.setHeadingLevel(level);
+    doc.typeParagraph();
+  }
+  TempFolder folder;
+  doc.saveDocx(folder.path() / "book.docx");
+  const std::string document = readPackage(folder.path() / "book.docx")["word/document.xml"];
+  const size_t first = document.find("<w:outlineLvl w:val=\"0\"/>"), second = document.find("<w:outlineLvl w:val=\"1\"/>");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_LT(first, second);
+  EXPECT_EQ(document.find("<w:outlineLvl", second + 1), std::string::npos) << "body text has no level";
+}
+
 TEST(DocxTest, EscapingCoversMarkupAndDropsWhatXmlForbids) {
   EXPECT_EQ(docx::escape(u"a<b>&\"c'\x01\x1f\tق"), "a&lt;b&gt;&amp;&quot;c&apos;\tق");
   // A lone surrogate has no UTF-8 form: written raw, it leaves the part unreadable as XML.

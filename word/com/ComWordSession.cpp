@@ -215,6 +215,12 @@ bool ComWordSession::paragraphLeftToRight() {
   return selection().object(L"ParagraphFormat").get(L"ReadingOrder").asLong() == 1;  // wdReadingOrderLtr
 }
 
+void ComWordSession::setHeadingLevel(int level) {
+  if (level != 1 && level != 2) throw WordError(kWordOtherFailure, "no such heading level");
+  // wdStyleHeading1 and wdStyleHeading2: built in, with their outline level and Normal next.
+  selection().object(L"Paragraphs").put(L"Style", Variant::i4(level == 1 ? -2 : -3));
+}
+
 bool ComWordSession::selectionIsWholeParagraph() {
   const Dispatch sel = selection();
   const Dispatch paragraph = sel.object(L"Paragraphs").object(L"Item", {Variant::i4(1)}).object(L"Range");

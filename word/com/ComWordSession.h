@@ -62,6 +62,7 @@ class ComWordSession : public WordSession {
   void setParagraphAlignment(int alignment) override;
   bool paragraphLeftToRight() override;
   bool selectionIsWholeParagraph() override;
+  void setHeadingLevel(int level) override;
 
   void setFootnoteOptions(const NoteOptions& options) override;
   void addFootnote() override;

@@ -48,7 +48,9 @@ class Dumper {
     for (const Paragraph& paragraph : paragraphs) {
       json runs = json::array();
       for (const Run& run : paragraph.runs) runs.push_back(this->run(run));
-      list.push_back({{"runs", std::move(runs)}});
+      json entry = {{"runs", std::move(runs)}};
+      if (paragraph.outlineLevel > 0) entry["outline"] = paragraph.outlineLevel;
+      list.push_back(std::move(entry));
     }
     return list;
   }

@@ -125,7 +125,9 @@ std::string paragraphProperties(const Paragraph& p, const char* paragraphStyle) 
   }
   static const char* const alignments[] = {"left", "center", "right", "both"};
   if (p.alignment >= 0 && p.alignment < 4) xml += valued("w:jc", alignments[p.alignment]);
-  if (f && f->outlineLevel >= 0 && f->outlineLevel < 9) xml += valued("w:outlineLvl", std::to_string(f->outlineLevel));
+  // The file counts outline levels from 0; Word's 10 (body text) is written as no level.
+  const int level = p.outlineLevel > 0 ? p.outlineLevel : f ? f->outlineLevel : 10;
+  if (level >= 1 && level <= 9) xml += valued("w:outlineLvl", std::to_string(level - 1));
   return "<w:pPr>" + xml + "</w:pPr>";
 }
 

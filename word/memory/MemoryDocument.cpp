@@ -313,6 +313,11 @@ bool MemoryDocument::paragraphLeftToRight() {
   return !text[static_cast<std::size_t>(at.para)].rightToLeft;
 }
 
+void MemoryDocument::setHeadingLevel(int level) {
+  impl_->call();
+  impl_->changeParagraphs([&](Paragraph& p) { p.outlineLevel = level; });
+}
+
 bool MemoryDocument::selectionIsWholeParagraph() {
   Content& doc = impl_->call();
   const Story& text = impl_->story();

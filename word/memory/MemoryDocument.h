@@ -34,6 +34,7 @@ struct Paragraph {
   int alignment = 0;  // 0 left, 1 centre, 2 right, 3 justified
   std::optional<ListLevelFormat> list;
   std::optional<ParagraphFormat> format;
+  int outlineLevel = 0;  // 1 and 2 for the main and sub-headings (Navigator, table of contents), 0 body text
   Text text() const;  // the paragraph's characters, a note mark counting as its number
 };
 
@@ -75,6 +76,7 @@ class MemoryDocument : public WordSession {
   void typeText(const Text& text) override;
   bool paragraphLeftToRight() override;
   bool selectionIsWholeParagraph() override;
+  void setHeadingLevel(int level) override;
   void typeBackspace() override;
   void rtlPara() override;
   Text selectionText() override;

@@ -216,6 +216,8 @@ Pos splitParagraph(Story& story, Pos at) {
   Paragraph& paragraph = story[static_cast<std::size_t>(at.para)];
   std::size_t i = splitAt(paragraph, at.off);
   Paragraph next = paragraph;  // same format
+  // Enter at a heading's end starts body text, as the heading styles' next style has it.
+  if (i == paragraph.runs.size()) next.outlineLevel = 0;
   next.runs.assign(paragraph.runs.begin() + static_cast<std::ptrdiff_t>(i), paragraph.runs.end());
   paragraph.runs.resize(i);
   story.insert(story.begin() + at.para + 1, std::move(next));

@@ -54,6 +54,9 @@ class Reader {
       Reference<lang::XServiceInfo> element(all->nextElement(), UNO_QUERY);
       if (!element.is() || !element->supportsService(ascii("com.sun.star.text.Paragraph"))) continue;  // tables
       Paragraph paragraph;
+      sal_Int16 outline = 0;
+      Reference<beans::XPropertySet>(element, UNO_QUERY_THROW)->getPropertyValue(ascii("OutlineLevel")) >>= outline;
+      paragraph.outlineLevel = outline;
       Reference<container::XEnumeration> portions =
           Reference<container::XEnumerationAccess>(element, UNO_QUERY_THROW)->createEnumeration();
       while (portions->hasMoreElements()) {

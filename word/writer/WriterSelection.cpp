@@ -12,6 +12,7 @@
 #include <com/sun/star/text/XParagraphCursor.hpp>
 #include <com/sun/star/text/XTextPortionAppend.hpp>
 #include <com/sun/star/text/XTextRangeCompare.hpp>
+#include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 #include <com/sun/star/text/XWordCursor.hpp>
 
 #include "word/writer/WriterImpl.h"
@@ -415,6 +416,23 @@ bool WriterSession::paragraphLeftToRight() {
           mode;
     }
     return mode == text::WritingMode2::LR_TB;
+  });
+}
+
+void WriterSession::setHeadingLevel(int level) {
+  impl_->run([&] {
+    if (level != 1 && level != 2) throw WordError(kWordOtherFailure, "no such heading level");
+    // Writer's own heading styles carry the outline level and have body text as their next
+    // style; the program's character style on the text keeps the look.
+    props(impl_->cursor)->setPropertyValue(ascii("ParaStyleName"), Any(ascii(level == 1 ? "Heading 1" : "Heading 2")));
+  });
+}
+
+void WriterSession::endCharacterStyle() {
+  impl_->run([&] {
+    impl_->showSelection();
+    Reference<text::XTextViewCursorSupplier> views(impl_->model->getCurrentController(), UNO_QUERY_THROW);
+    Reference<beans::XPropertyState>(views->getViewCursor(), UNO_QUERY_THROW)->setPropertyToDefault(ascii("CharStyleName"));
   });
 }
 

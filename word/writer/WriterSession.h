@@ -63,6 +63,8 @@ class WriterSession : public WordSession {
   void setParagraphAlignment(int alignment) override;
   bool paragraphLeftToRight() override;
   bool selectionIsWholeParagraph() override;
+  void setHeadingLevel(int level) override;
+  void endCharacterStyle() override;
   void setFootnoteOptions(const NoteOptions& options) override;
   void addFootnote() override;
   void setEndnoteOptions(const NoteOptions& options) override;
