@@ -64,15 +64,15 @@ void typeOpeningBracket(Engine& e) {
   WordSession& w = e.word();
   bool leftToRight = false;
   try {
-    leftToRight = w.paragraphLeftToRight();
     // A verse alone on its line reads as an Arabic paragraph: that paragraph turns right to
     // left, as the writer would turn it, rather than holding marks.
-    if (leftToRight && w.selectionIsWholeParagraph()) {
-      w.rtlPara();
-      leftToRight = false;
+    if (w.paragraphLeftToRight()) {
+      if (w.selectionIsWholeParagraph()) w.rtlPara();
+      else leftToRight = true;
     }
-  } catch (const WordError&) {
+  } catch (const std::exception&) {
     // Not known: written as in a right-to-left paragraph, the usual case.
+    leftToRight = false;
   }
   e.main.VerseEmbedded = leftToRight;
   w.setSelectionStyle(kBracketStyle);
