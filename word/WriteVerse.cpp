@@ -39,7 +39,6 @@ void MainForm::WriteStart() { writer::writeStart(e_); }
 void MainForm::WriteAyah() {
   using namespace writer;
   SharedState& s = e_.state;
-  WordSession& w = e_.word();
 
   // A verse written alone is read before anything is typed (one open of the database): a
   // verse that does not exist, or cannot be read, is not written at all, since brackets and
