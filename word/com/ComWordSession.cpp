@@ -218,7 +218,13 @@ bool ComWordSession::paragraphLeftToRight() {
 void ComWordSession::setHeadingLevel(int level) {
   if (level != 1 && level != 2) throw WordError(kWordOtherFailure, "no such heading level");
   // wdStyleHeading1 and wdStyleHeading2: built in, with their outline level and Normal next.
+  // The paragraph's own direction and alignment stay, whatever the style has.
+  const Dispatch format = selection().object(L"ParagraphFormat");
+  const long readingOrder = format.get(L"ReadingOrder").asLong(), alignment = format.get(L"Alignment").asLong();
   selection().object(L"Paragraphs").put(L"Style", Variant::i4(level == 1 ? -2 : -3));
+  const Dispatch styled = selection().object(L"ParagraphFormat");
+  styled.put(L"ReadingOrder", Variant::i4(readingOrder));
+  styled.put(L"Alignment", Variant::i4(alignment));
 }
 
 bool ComWordSession::selectionIsWholeParagraph() {

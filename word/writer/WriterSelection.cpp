@@ -1,5 +1,7 @@
 // Editing at the insertion point: typing, Backspace, the moves, the selection's text and
 // paragraph direction and alignment, as Word's Selection object does them.
+#include <com/sun/star/awt/FontSlant.hpp>
+#include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
@@ -423,8 +425,20 @@ void WriterSession::setHeadingLevel(int level) {
   impl_->run([&] {
     if (level != 1 && level != 2) throw WordError(kWordOtherFailure, "no such heading level");
     // Writer's own heading styles carry the outline level and have body text as their next
-    // style; the program's character style on the text keeps the look.
+    // style; the program's character style on the text keeps the look. A style set through
+    // the cursor drops the paragraph's own direction and alignment, which are put back, and
+    // the heading styles' italic and bold are not the program's headings'.
+    Reference<beans::XPropertySet> paragraph = paragraphAt(impl_->cursor);
+    const char* const kept[] = {"WritingMode", "ParaAdjust", "ParaLastLineAdjust"};
+    std::vector<Any> values;
+    for (const char* name : kept) values.push_back(paragraph->getPropertyValue(ascii(name)));
     props(impl_->cursor)->setPropertyValue(ascii("ParaStyleName"), Any(ascii(level == 1 ? "Heading 1" : "Heading 2")));
+    paragraph = paragraphAt(impl_->cursor);
+    for (size_t i = 0; i < values.size(); ++i) paragraph->setPropertyValue(ascii(kept[i]), values[i]);
+    for (const char* posture : {"CharPosture", "CharPostureComplex"})
+      paragraph->setPropertyValue(ascii(posture), Any(awt::FontSlant_NONE));
+    for (const char* weight : {"CharWeight", "CharWeightComplex"})
+      paragraph->setPropertyValue(ascii(weight), Any(awt::FontWeight::NORMAL));
   });
 }
 
