@@ -118,6 +118,14 @@ void applyStyleIcon(Engine& e, int icon) {
   auto apply = [&] {
     w.requireSelection();
     w.setSelectionStyle(style);
+    // The heading icons make a heading a book can use, as the heading commands do.
+    if (const int index = kIconStyle.at(icon); index == 6 || index == 7) {
+      try {
+        w.setHeadingLevel(index == 6 ? 1 : 2);
+      } catch (const std::exception&) {
+        // A word processor without heading levels still gets the look.
+      }
+    }
   };
   try {
     apply();

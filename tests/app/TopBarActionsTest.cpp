@@ -205,6 +205,14 @@ TEST(TopBarActionsTest, StyleIconsApplyTheirStyleCreatingTheStylesWhenMissing) {
   ASSERT_EQ(t.doc.paragraphs()[0].runs.size(), 1u);
   EXPECT_EQ(t.doc.paragraphs()[0].runs[0].style, u"حفص:حاشية سفلية");
   EXPECT_TRUE(t.doc.hasStyle(u"حفص:رئيس"));
+  EXPECT_EQ(t.doc.paragraphs()[0].outlineLevel, 0) << "a note style makes no heading";
+
+  // The heading icons also give the paragraph its outline level.
+  for (const auto& [icon, level] : {std::pair{0, 1}, std::pair{1, 2}}) {
+    toolbar::applyStyleIcon(t.engine, icon);
+    EXPECT_EQ(t.doc.paragraphs()[0].runs[0].style, toolbar::styleOfIcon(icon));
+    EXPECT_EQ(t.doc.paragraphs()[0].outlineLevel, level) << icon;
+  }
 }
 
 TEST(TopBarShapeTest, MenuCollapsesAnExpandedBarAndExpandsAnyOther) {
