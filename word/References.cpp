@@ -60,7 +60,7 @@ namespace {
 constexpr char16_t kRightToLeftEmbedding = u'\u202B', kPopDirectionalFormatting = u'\u202C';
 }  // namespace
 
-void typeOpeningBracket(Engine& e) {
+void typeOpeningBracket(Engine& e, bool bracket) {
   WordSession& w = e.word();
   bool leftToRight = false;
   try {
@@ -75,15 +75,20 @@ void typeOpeningBracket(Engine& e) {
     leftToRight = false;
   }
   e.main.VerseEmbedded = leftToRight;
+  const Text text = (leftToRight ? Text(1, kRightToLeftEmbedding) : Text()) + (bracket ? bracketText(e, e.styles.OpenItOth) : Text());
+  if (text.empty()) return;
   w.setSelectionStyle(kBracketStyle);
-  w.typeText((leftToRight ? Text(1, kRightToLeftEmbedding) : Text()) + bracketText(e, e.styles.OpenItOth));
+  w.typeText(text);
 }
 
-void typeClosingBracket(Engine& e) {
+void typeClosingBracket(Engine& e, bool bracket) {
   WordSession& w = e.word();
-  w.setSelectionStyle(kBracketStyle);
-  w.typeText(bracketText(e, e.styles.CloseItOth) + (e.main.VerseEmbedded ? Text(1, kPopDirectionalFormatting) : Text()));
+  const Text text = (bracket ? bracketText(e, e.styles.CloseItOth) : Text()) +
+                    (e.main.VerseEmbedded ? Text(1, kPopDirectionalFormatting) : Text());
   e.main.VerseEmbedded = false;
+  if (text.empty()) return;
+  w.setSelectionStyle(kBracketStyle);
+  w.typeText(text);
 }
 
 void insertNote(Engine& e, int mode) {

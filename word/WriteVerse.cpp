@@ -56,14 +56,12 @@ void MainForm::WriteAyah() {
   }
 
   const bool ownBrackets = !InRange && !e_.topBar.Check_All_Sorah && !e_.topBar.Check_Range;
-  if (ownBrackets) {
-    typeOpeningBracket(e_);
-  }
+  // A verse of a block is embedded with its block; one written alone always is, with or
+  // without brackets of its own.
+  if (!InRange) typeOpeningBracket(e_, ownBrackets);
   if (InRange) FetchVerse(e_, s.CurrentSorah, s.CurrentAyah);
   else if (!s.FetchOnly) typeVerse(e_, row);
-  if (ownBrackets) {
-    typeClosingBracket(e_);
-  }
+  if (!InRange) typeClosingBracket(e_, ownBrackets);
   if (!InRange) write_footer();
   e_.topBar.Check_ManualSearch = false;
 }

@@ -98,8 +98,10 @@ void insertNote(Engine& engine, int mode);
 // right to left (U+202B ... U+202C), which Word and Writer both render: left alone, the
 // paragraph's order would put the brackets and the verse's number in the wrong places. A
 // command alone in a left-to-right paragraph turns that paragraph right to left instead.
-void typeOpeningBracket(Engine& engine);
-void typeClosingBracket(Engine& engine);
+// A verse written alone without brackets of its own (a toolbar panel's mode) is still
+// embedded: `bracket` false types the marks alone.
+void typeOpeningBracket(Engine& engine, bool bracket = true);
+void typeClosingBracket(Engine& engine, bool bracket = true);
 
 // The selected reference mode; none selected counts as no reference.
 int referenceMode(const std::optional<int>& option);

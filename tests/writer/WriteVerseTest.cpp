@@ -133,6 +133,14 @@ TEST_F(EmbeddedVerseTest, OneVerse) {
   expectEmbedded(printedVerse(u"البقرة", 255));
 }
 
+// A toolbar panel left ticked writes a verse without brackets of its own: it is embedded all
+// the same.
+TEST_F(EmbeddedVerseTest, OneVerseWithoutItsOwnBrackets) {
+  e.topBar.Check_All_Sorah = true;
+  writeVerse(u"البقرة", 255);
+  EXPECT_EQ(t.doc.mainText(), u"As the verse says: \u202B" + printedVerse(u"البقرة", 255) + u"\u202C(1)   and so on.");
+}
+
 TEST_F(EmbeddedVerseTest, ARange) {
   writeRange(u"الفاتحة", 2, 3);
   expectEmbedded(printedVerse(u"الفاتحة", 2) + u" " + printedVerse(u"الفاتحة", 3));
