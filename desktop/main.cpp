@@ -187,10 +187,13 @@ int main(int argc, char** argv) {
   raiseRequests.setInterval(250);
   QObject::connect(&raiseRequests, &QTimer::timeout, [&] {
     if (!session->raiseRequested()) return;
+    // The toolbar comes to the front without the keyboard, which stays in the writer's
+    // document (a copy made there right after must still be Writer's); the start window,
+    // which the writer works in, takes it.
     QWidget* front = bar.isVisible() ? static_cast<QWidget*>(&bar) : static_cast<QWidget*>(&startWindow);
     front->show();
     front->raise();
-    front->activateWindow();
+    if (front == &startWindow) front->activateWindow();
   });
   raiseRequests.start();
   desktop::endOnRequest([] { QCoreApplication::exit(0); });
