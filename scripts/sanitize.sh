@@ -24,7 +24,9 @@ export LSAN_OPTIONS="suppressions=$here/scripts/lsan-office.supp:print_suppressi
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 command -v llvm-symbolizer-14 >/dev/null 2>&1 && export ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)"
 cd "$out"
-# The desktop end-to-end test is left to the plain run: it times copies in a live office, and the
-# instrumented program beside an instrumented office test misses its waits on two cores. The
-# engine it drives is covered here by every other test.
-ctest --output-on-failure -j "$(nproc)" -E '^zeloran-tests-desktop'
+# The desktop and GNOME end-to-end tests are left to the plain run: they time copies in a live
+# office, and the instrumented program beside an instrumented office test misses its waits on two
+# cores. Under GNOME the instrumented program also stops at start-up inside the system's
+# libxkbcommon-x11 (AddressSanitizer reports a read past a heap buffer in its strndup),
+# before any of our code runs. The engine they drive is covered here by every other test.
+ctest --output-on-failure -j "$(nproc)" -E '^zeloran-tests-(desktop|gnome)'
