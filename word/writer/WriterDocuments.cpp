@@ -157,11 +157,7 @@ std::filesystem::path WriterSession::documentFile() {
 
 std::pair<int, int> WriterSession::pageSize() {
   return impl_->run([&] {
-    Reference<style::XStyleFamiliesSupplier> families(impl_->doc, UNO_QUERY_THROW);
-    Reference<container::XNameAccess> pages(families->getStyleFamilies()->getByName(ascii("PageStyles")), UNO_QUERY_THROW);
-    OUString pageStyle;
-    props(impl_->cursor)->getPropertyValue(ascii("PageStyleName")) >>= pageStyle;
-    Reference<beans::XPropertySet> page(pages->getByName(pageStyle), UNO_QUERY_THROW);
+    Reference<beans::XPropertySet> page = impl_->pageStyle();
     sal_Int32 width = 0, height = 0;
     page->getPropertyValue(ascii("Width")) >>= width;
     page->getPropertyValue(ascii("Height")) >>= height;

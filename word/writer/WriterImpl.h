@@ -121,6 +121,8 @@ struct WriterSession::Impl {
   void bindDocument(const Reference<text::XTextDocument>& document);
   void readViewSelection();
   void showSelection();
+  // The page style of the page the insertion point is on.
+  Reference<beans::XPropertySet> pageStyle();
   void lost();
   [[noreturn]] void fail(const Exception& failure, bool disposed = false);
 

@@ -410,12 +410,7 @@ bool WriterSession::paragraphLeftToRight() {
     paragraphAt(impl_->cursor)->getPropertyValue(ascii("WritingMode")) >>= mode;
     if (mode == text::WritingMode2::PAGE) {
       // Taken from its surroundings: the page style's direction.
-      OUString pageStyle;
-      props(impl_->cursor)->getPropertyValue(ascii("PageStyleName")) >>= pageStyle;
-      Reference<style::XStyleFamiliesSupplier> families(impl_->doc, UNO_QUERY_THROW);
-      Reference<container::XNameAccess> pages(families->getStyleFamilies()->getByName(ascii("PageStyles")), UNO_QUERY_THROW);
-      Reference<beans::XPropertySet>(pages->getByName(pageStyle), UNO_QUERY_THROW)->getPropertyValue(ascii("WritingMode")) >>=
-          mode;
+      impl_->pageStyle()->getPropertyValue(ascii("WritingMode")) >>= mode;
     }
     return mode == text::WritingMode2::LR_TB;
   });

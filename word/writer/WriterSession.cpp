@@ -90,6 +90,14 @@ void WriterSession::Impl::readViewSelection() {
   setCursor(first->getText(), first);
 }
 
+Reference<beans::XPropertySet> WriterSession::Impl::pageStyle() {
+  Reference<style::XStyleFamiliesSupplier> families(doc, UNO_QUERY_THROW);
+  Reference<container::XNameAccess> pages(families->getStyleFamilies()->getByName(ascii("PageStyles")), UNO_QUERY_THROW);
+  OUString name;
+  Reference<beans::XPropertySet>(cursor, UNO_QUERY_THROW)->getPropertyValue(ascii("PageStyleName")) >>= name;
+  return Reference<beans::XPropertySet>(pages->getByName(name), UNO_QUERY_THROW);
+}
+
 void WriterSession::Impl::showSelection() {
   if (!cursor.is() || !model.is()) return;
   Reference<view::XSelectionSupplier> selection(model->getCurrentController(), UNO_QUERY);
