@@ -27,8 +27,10 @@ bool Engine::CheckWordReady() {
     word().requireSelection();
     word().switchKeyboardToArabic();
     state.WordReady = true;
-  } catch (const WordError&) {
+    state.WordFailure = 0;
+  } catch (const WordError& failure) {
     state.WordReady = false;
+    state.WordFailure = failure.number();
   }
   return state.WordReady;
 }

@@ -60,6 +60,17 @@ Box keepOnScreen(Box window, const Box& screen) {
   return window;
 }
 
+Box centredOver(int width, int height, const std::optional<Box>& over, const Box& screen) {
+  Box area = screen;
+  if (over && !over->empty() && overlapArea(*over, screen) > 0) {
+    area.left = std::max(over->left, screen.left);
+    area.top = std::max(over->top, screen.top);
+    area.width = std::min(over->right(), screen.right()) - area.left;
+    area.height = std::min(over->bottom(), screen.bottom()) - area.top;
+  }
+  return keepOnScreen({area.left + (area.width - width) / 2, area.top + (area.height - height) / 2, width, height}, screen);
+}
+
 Box placeBeside(const Box& wanted, const Box& screen, const Box& toolbar, int gap) {
   const Box onScreen = keepOnScreen(wanted, screen);
   if (toolbar.empty()) return onScreen;

@@ -8,16 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace zeloran {
+#include "core/Box.h"
 
-// A rectangle; right() and bottom() are the first column and row past it.
-struct Box {
-  int left = 0, top = 0, width = 0, height = 0;
-  int right() const { return left + width; }
-  int bottom() const { return top + height; }
-  bool empty() const { return width <= 0 || height <= 0; }
-  bool operator==(const Box&) const = default;
-};
+namespace zeloran {
 
 // The area two rectangles share (0 when they only touch).
 long long overlapArea(const Box& a, const Box& b);
@@ -26,6 +19,10 @@ bool holds(const Box& outer, const Box& inner);
 // The window moved, the least it must, to lie wholly on the screen; a window larger than the
 // screen is cut to it.
 Box keepOnScreen(Box window, const Box& screen);
+
+// A box of that size centred over the part of `over` that lies on the screen (the whole
+// screen when `over` is unknown or off it), wholly on the screen.
+Box centredOver(int width, int height, const std::optional<Box>& over, const Box& screen);
 
 // The place nearest to `wanted` that lies wholly on `screen` and keeps `gap` clear of the
 // toolbar on every side. Where no such place exists, the screen's place that covers the

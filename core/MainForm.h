@@ -64,6 +64,10 @@ class MainForm {
   // nothing when it names no sura. The typed text itself when the database cannot be read,
   // so that the fetch reports that.
   std::optional<Text> KnownSura(TextView typed);
+  // Tells the writer that `typed` names no sura, with the nearest names, and drops the request.
+  void RefuseUnknownSura(TextView typed);
+  // Tells the writer that the sura has no such verse, with its count, and drops the request.
+  void RefuseVersePastEnd(TextView sura);
 
   // Copy tracking (tracking/).
   void Timer2();       // one tick of the copy-tracking loop
@@ -84,6 +88,7 @@ class MainForm {
 
  private:
   void forgetCopy();  // the copy taken up is done with
+  bool readSuraNames();  // false when the database cannot be read
 
   Engine& e_;
   std::vector<Text> suraNames_;  // read once: the database never changes while running

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "core/Box.h"
 #include "core/SharedState.h"
 #include "core/Text.h"
 
@@ -35,6 +37,9 @@ class ForegroundWindow {
  public:
   virtual ~ForegroundWindow() = default;
   virtual Text title() = 0;  // the title of the window in front, empty when none
+  // Where the word processor's document window was when last seen in front (desktop
+  // pixels), so that a message opens where the writer is looking; nothing when unknown.
+  virtual std::optional<Box> wordWindow() { return std::nullopt; }
 };
 
 struct MessageBoxRequest {

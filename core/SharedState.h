@@ -18,6 +18,7 @@ struct SharedState {
   Text CommandSorah;            // sura part of the last command
   float CommandAyah = 0;        // verse number of the last command
   bool WordReady = false;
+  int WordFailure = 0;  // the word processor's error number when the last Word check failed
   bool VerseNotFound = false;
   bool HandFontsInstalled = false;
   bool PageFontsLoaded = false;

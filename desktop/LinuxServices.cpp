@@ -144,17 +144,13 @@ std::filesystem::path PlatformServices::programFolder() const {
 
 void PlatformServices::track(Engine& engine, std::function<void()> tick) {
   parts_->tracking.onCopied = std::move(tick);
-  auto tell = [&engine] {
-    writer::Recovery message = writer::verseRecovery(engine.processorName(), {}, false);
-    engine.ShowMessageBox(message.goneTitle, message.goneText, 1, 0);
-  };
-  parts_->tracking.onGone = [&engine, tell] {
+  parts_->tracking.onGone = [&engine] {
     // The session lets go of the office that went away, so that the next copy reaches the
     // next office on the pipe.
     engine.CheckWordReady();
-    tell();
+    writer::tellWordTrouble(engine, writer::WordTrouble::Closed);
   };
-  parts_->tracking.onSilent = tell;
+  parts_->tracking.onSilent = [&engine] { writer::tellWordTrouble(engine, writer::WordTrouble::NotAnswering); };
 }
 
 void PlatformServices::keepUp() { parts_->tracking.keepUp(); }

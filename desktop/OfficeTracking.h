@@ -44,6 +44,7 @@ class OfficeForeground : public ForegroundWindow {
  public:
   OfficeForeground(office::OfficeWatch& watch, Text marker) : watch_(watch), marker_(std::move(marker)) {}
   Text title() override { return watch_.activeWriterTitle(marker_); }
+  std::optional<Box> wordWindow() override { return watch_.lastWriterWindow(); }
 
  private:
   office::OfficeWatch& watch_;

@@ -110,19 +110,19 @@ int main(int argc, char** argv) {
   desktop::configureApplication(app);
   if (o.settings.empty()) o.settings = defaultSettingsFolder();
 
-  QtPlainMessageBox plainBox;
   if (o.settings.empty() || !ensureSettingsFolder(o.settings)) {
-    plainBox.show(u"تعذر إنشاء مجلد الإعدادات", u"زيلوران");
+    QtPlainMessageBox().show(u"تعذر إنشاء مجلد الإعدادات", u"زيلوران");
     return 1;
   }
 
   desktop::PlatformServices platform(app, o.officePipe);
+  QtPlainMessageBox plainBox(&platform.foreground());
   // The program's files: beside it in a build, in share/zeloran when installed as a package.
   const fs::path programFiles = programFilesFolder(platform.programFolder());
   if (o.database.empty()) o.database = programFiles / "data" / kVerseDatabaseFile;
   QtUrlOpener urls;
   QtTopmost topmost;
-  QtMessageBoxView messageBox(&urls, &topmost);
+  QtMessageBoxView messageBox(&urls, &topmost, &platform.foreground());
   Ports ports;
   ports.word = &platform.word();
   ports.clipboard = &platform.clipboard();
@@ -136,6 +136,13 @@ int main(int argc, char** argv) {
   Engine engine(ports, EnginePaths{o.database, o.settings});
   DesktopWindows windows(engine, topmost);
   engine.ports.windows = &windows;
+  windows.giveKeyboardBack = [&] {
+    if (!platform.wordAnswering()) return;  // a hung office would hold the toolbar too
+    try {
+      engine.word().activate();
+    } catch (const WordError&) {
+    }
+  };
 
   // The start-up's font steps: the program's own fonts, then the page fonts.
   if (!desktop::fontSteps(engine, platform.startUpFonts(), programFiles)) return 1;

@@ -22,7 +22,7 @@ cd "$out"
 # The body's text without the notes' anchors ("(1)"), whose numbers depend on the notes before.
 main_text() { tr -d '\r' <"$1" | jq -r '[.paragraphs[].runs[].text] | join("")' | sed 's/([0-9]*)//g; s/ *$//'; }
 note_texts() { tr -d '\r' <"$1" | jq -r '.footnotes[] | [.paragraphs[].runs[].text] | join("")'; }
-# The program's visible window of that name (its object name), within $2 tenths of a second.
+# The program's visible window of that title, within $2 tenths of a second.
 window() {
   local id=""
   for _ in $(seq "$2"); do
@@ -51,7 +51,7 @@ for _ in $(seq 300); do [ -s "$work/doc.json" ] && break; sleep 0.1; done
 # The program as the Start menu starts it: with Word running on a document, its toolbar shows.
 started=$(date +%s%N)
 wine "$program/zeloran.exe" >"$work/zeloran.log" 2>&1 &
-toolbar=$(window TopBar 600)
+toolbar=$(window 'شريط زيلوران' 600)
 if [ -n "$toolbar" ]; then
   echo "windows: desktop: the toolbar showed $((($(date +%s%N) - started) / 1000000)) ms after the start" >&2
   sleep 1
@@ -72,7 +72,7 @@ else
   fail "no message box for $unknown_sura"
 fi
 # The phrase with several results: the results window.
-results=$(window Result 400)
+results=$(window 'نتائج البحث - زيلوران' 400)
 if [ -n "$results" ]; then
   sleep 1
   shot wine-results

@@ -8,17 +8,36 @@
 
 namespace zeloran {
 
-std::optional<Text> MainForm::KnownSura(TextView typed) {
-  if (suraNames_.empty()) {
-    try {
-      VerseConnection db;
-      db.open(e_.paths.database);
-      suraNames_ = db.suraNames();
-    } catch (const DatabaseError&) {
-      return Text(typed);
-    }
+bool MainForm::readSuraNames() {
+  if (!suraNames_.empty()) return true;
+  try {
+    VerseConnection db;
+    db.open(e_.paths.database);
+    suraNames_ = db.suraNames();
+  } catch (const DatabaseError&) {
   }
+  return !suraNames_.empty();
+}
+
+std::optional<Text> MainForm::KnownSura(TextView typed) {
+  if (!readSuraNames()) return Text(typed);
   return findSura(suraNames_, typed, e_.styles.Check8 != 0);
+}
+
+void MainForm::RefuseUnknownSura(TextView typed) {
+  readSuraNames();
+  writer::refuseRequest(e_, writer::unknownSuraMessage(typed, nearestSuraNames(suraNames_, typed)));
+}
+
+void MainForm::RefuseVersePastEnd(TextView sura) {
+  int32_t verses = 0;
+  try {
+    VerseConnection db;
+    db.open(e_.paths.database);
+    verses = db.verseCount(sura);
+  } catch (const DatabaseError&) {
+  }
+  writer::refuseRequest(e_, writer::suraEndedMessage(sura, verses));
 }
 
 void MainForm::ByNumber() {
@@ -40,8 +59,12 @@ void MainForm::ByNumber() {
     }
   }
   std::optional<Text> sura = KnownSura(s.CurrentSorah);
-  if (!fits || !sura) {
-    refuseRequest(e_, sura ? kSuraEnded : kUnknownSura);
+  if (!sura) {
+    RefuseUnknownSura(s.CurrentSorah);
+    return;
+  }
+  if (!fits) {
+    RefuseVersePastEnd(*sura);
     return;
   }
   s.CurrentSorah = *sura;
@@ -53,7 +76,7 @@ void MainForm::ByNumber() {
   s.VerseNotFound = false;
   WriteStart();
   // A verse past the sura's end is not written; the user is told rather than left guessing.
-  if (s.VerseNotFound) refuseRequest(e_, kSuraEnded);
+  if (s.VerseNotFound) RefuseVersePastEnd(s.CurrentSorah);
   Text1.clear();
 }
 

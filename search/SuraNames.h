@@ -17,4 +17,9 @@ Text suraNameKey(TextView name, bool foldHamza);
 // by name or by its number 1-114 in any digit form; nothing when it names no sura.
 std::optional<Text> findSura(const std::vector<Text>& names, TextView typed, bool foldHamza);
 
+// For a name that names no sura: the `most` stored names nearest to it as writers misspell
+// them (hamza forms, ة for ه, ى for ي, a missing or extra "ال", letters wrong), the nearest
+// first; none for an empty name or a number.
+std::vector<Text> nearestSuraNames(const std::vector<Text>& names, TextView typed, size_t most = 3);
+
 }  // namespace zeloran

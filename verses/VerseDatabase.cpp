@@ -156,6 +156,13 @@ std::vector<Text> VerseConnection::suraNames() {
   return names;
 }
 
+int32_t VerseConnection::verseCount(TextView sura) {
+  if (!db_) throw DatabaseError("the verse database is not open");
+  Statement st(db_, "SELECT COUNT(*) FROM t1 WHERE sorah = ?1");
+  st.bindText(1, sura);
+  return st.step() ? sqlite3_column_int(st.s, 0) : 0;
+}
+
 void VerseConnection::wholeTableScan(const std::function<void(const VerseRowView&)>& row) {
   if (!db_) throw DatabaseError("the verse database is not open");
   Statement st(db_, "SELECT sorah, Ayah, Imla FROM t1 ORDER BY rowid");

@@ -63,6 +63,8 @@ class VerseConnection {
   std::vector<VerseRecord> wordQuery(TextView text);
   // The suras' names as stored, in the table's order (the name of each sura's first verse).
   std::vector<Text> suraNames();
+  // How many verses the sura of that stored name has; 0 for a name not stored.
+  int32_t verseCount(TextView sura);
   // An exegesis book opened on this connection: all its pages, in the book's order (its id
   // column).
   std::vector<ExegesisPage> exegesisBook();

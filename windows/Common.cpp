@@ -88,7 +88,10 @@ void Hotspot::setPicture(const QString& artworkName) {
   setPixmap(artwork(picture_, size()));
 }
 
-void Hotspot::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Hotspot::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) emit pressed();
+}
 
 void Hotspot::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();

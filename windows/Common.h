@@ -68,6 +68,7 @@ class Hotspot : public QLabel {
   const QString& picture() const { return picture_; }
 
  signals:
+  void pressed();
   void clicked();
   void doubleClicked();
   void entered();

@@ -32,6 +32,7 @@ TopBarWindow& DesktopWindows::topBar() {
     topBar_->onWidening = [this] {
       if (styles_) styles_->hide();
     };
+    topBar_->onKeyboardBack = [this] { keyboardBack(); };
   }
   return *topBar_;
 }
@@ -47,6 +48,13 @@ HintWindow& DesktopWindows::preview() {
     topmost_.registerWindow(WindowName::Hint, preview_);
     // A dragged preview carries the settings window along just below it.
     preview_->onMoved = [this] { settingsBelow(preview_.data()); };
+    // Written: the list and the preview have done their work, and the next words the writer
+    // types belong in the document.
+    preview_->onWritten = [this] {
+      closeResults();
+      closePreview();
+      keyboardBack();
+    };
   }
   return *preview_;
 }
@@ -72,7 +80,16 @@ void DesktopWindows::showResults() {
   HintWindow& hint = preview();
   results_ = new ResultWindow(e_, hint, topBar().width());
   topmost_.registerWindow(WindowName::Result, results_);
+  results_->onClosedByWriter = [this] { keyboardBack(); };
   results_->show();
+  // The writer chooses with the keys at once: the list takes the keyboard from the document.
+  results_->raise();
+  results_->activateWindow();
+  results_->setFocus(Qt::OtherFocusReason);
+}
+
+void DesktopWindows::keyboardBack() {
+  if (giveKeyboardBack) giveKeyboardBack();
 }
 
 void DesktopWindows::closeResults() {

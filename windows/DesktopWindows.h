@@ -40,9 +40,13 @@ class DesktopWindows : public EngineWindows {
   void processEvents() override;
 
   std::function<void()> onShortcutHelp;  // run after the settings window opened at its shortcuts
+  // Gives the keyboard back to the writer's document: after writing from the results or the
+  // preview, after the results are put away, after a click on a toolbar icon.
+  std::function<void()> giveKeyboardBack;
 
  private:
   void settingsBelow(const QWidget* window);  // the settings window follows a dragged window
+  void keyboardBack();
 
   Engine& e_;
   QtTopmost& topmost_;

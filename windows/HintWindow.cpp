@@ -50,6 +50,8 @@ HintWindow::HintWindow(Engine& engine) : e_(engine), model_(engine) {
   connect(selected, &Hotspot::clicked, this, [this] {
     const QTextCursor c = text_->textCursor();
     model_.writeSelected(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    // With nothing selected the writer is told so and stays here to select.
+    if (c.hasSelection()) written();
   });
 
   text_ = new QTextEdit(this);
@@ -68,9 +70,19 @@ HintWindow::HintWindow(Engine& engine) : e_(engine), model_(engine) {
   model_.load();
 }
 
-void HintWindow::writeWholeVerse() { model_.writeWholeVerse(); }
+void HintWindow::writeWholeVerse() {
+  model_.writeWholeVerse();
+  written();
+}
 
-void HintWindow::writeChosenResult() { model_.writeChosenResult(); }
+void HintWindow::writeChosenResult() {
+  model_.writeChosenResult();
+  written();
+}
+
+void HintWindow::written() {
+  if (onWritten) onWritten();
+}
 
 void HintWindow::showText(const PreviewText& text) {
   text_->setPlainText(toQString(text.text));

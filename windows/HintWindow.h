@@ -33,12 +33,16 @@ class HintWindow : public QWidget {
 
   QTextEdit* textBox() const { return text_; }
   std::function<void()> onMoved;  // a drag moved the preview
+  // Something was written from the preview (or the results beside it): the writer goes back
+  // to the document.
+  std::function<void()> onWritten;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void showText(const PreviewText& text);
+  void written();
 
   Engine& e_;
   PreviewModel model_;

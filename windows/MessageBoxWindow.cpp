@@ -51,9 +51,10 @@ QSize screenTwips() {
 
 }  // namespace
 
-MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* urls)
-    : request_(request), session_(request.buttonSet), urls_(urls) {
+MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* urls, std::optional<Box> wordWindow)
+    : request_(request), session_(request.buttonSet), urls_(urls), wordWindow_(wordWindow) {
   setObjectName(QStringLiteral("MGForm"));
+  if (!request.title.empty()) setWindowTitle(toQString(request.title + u" - زيلوران"));
   makeToolWindow(*this);
   // A box with buttons takes the keyboard, so that Enter and Escape answer it; it stays a
   // tool window above the others, and the toolbar keeps its own place on top. A notice
@@ -145,7 +146,11 @@ void MessageBoxWindow::layOut() {
                              twips(site_->height()), screen.width(), screen.height());
   const MessageBoxLayout& l = layout_;
   setFixedSize(px(l.width), px(l.height));
-  move(px(l.left), px(l.top));
+  // Over the writer's document rather than the middle of the screen, where a box may open
+  // over another program or fall between two screens.
+  placeOverWordWindow(*this, wordWindow_);
+  layout_.left = twips(x());
+  layout_.top = twips(y());
   titleBar_->setGeometry(0, 0, px(l.width), px(l.titleHeight));
   title_->setGeometry(0, 0, px(l.titleWidth), px(l.titleHeight));
   message_->move(px(l.messageLeft), px(l.messageTop));
@@ -176,7 +181,7 @@ void MessageBoxWindow::closeEvent(QCloseEvent* event) {
 }
 
 MessageAnswer QtMessageBoxView::run(const MessageBoxRequest& request) {
-  MessageBoxWindow box(request, urls_);
+  MessageBoxWindow box(request, urls_, foreground_ ? foreground_->wordWindow() : std::nullopt);
   if (topmost_) topmost_->registerWindow(WindowName::MGForm, &box);
   if (opened) QTimer::singleShot(0, &box, [this, &box] { opened(box); });
   if (box.isModal()) {

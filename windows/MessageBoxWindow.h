@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/MessageBoxModel.h"
@@ -21,7 +22,8 @@ class QtTopmost;
 class MessageBoxWindow : public QDialog {
   Q_OBJECT
  public:
-  MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* urls);
+  // `wordWindow`: where the writer's document window is, for the box to open over its middle.
+  MessageBoxWindow(const MessageBoxRequest& request, UrlOpener* urls, std::optional<Box> wordWindow = std::nullopt);
 
   const MessageBoxSession& session() const { return session_; }
   const MessageBoxLayout& layoutTwips() const { return layout_; }
@@ -46,6 +48,7 @@ class MessageBoxWindow : public QDialog {
   MessageBoxSession session_;
   MessageBoxLayout layout_;
   UrlOpener* urls_;
+  std::optional<Box> wordWindow_;
   QWidget* titleBar_;
   QLabel* title_;
   QLabel* message_;
@@ -58,7 +61,8 @@ class MessageBoxWindow : public QDialog {
 // The engine's message box port: one modal box per request, topmost.
 class QtMessageBoxView : public MessageBoxView {
  public:
-  QtMessageBoxView(UrlOpener* urls, QtTopmost* topmost) : urls_(urls), topmost_(topmost) {}
+  QtMessageBoxView(UrlOpener* urls, QtTopmost* topmost, ForegroundWindow* foreground = nullptr)
+      : urls_(urls), topmost_(topmost), foreground_(foreground) {}
   MessageAnswer run(const MessageBoxRequest& request) override;
   // Tests and screenshots look at each box while it is open.
   std::function<void(MessageBoxWindow&)> opened;
@@ -66,6 +70,7 @@ class QtMessageBoxView : public MessageBoxView {
  private:
   UrlOpener* urls_;
   QtTopmost* topmost_;
+  ForegroundWindow* foreground_;
 };
 
 }  // namespace zeloran

@@ -102,9 +102,8 @@ ResultWindow::ResultWindow(Engine& engine, HintWindow& preview, int width)
     }
   }
 
-  // Keys reach the list once it is clicked; it does not take the focus when it opens, so the
-  // writer's document keeps it.
-  setFocusPolicy(Qt::ClickFocus);
+  // Opened, it takes the keyboard (DesktopWindows), so that arrows, Enter and Escape work at once.
+  setFocusPolicy(Qt::StrongFocus);
   model_.load();
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -183,6 +182,7 @@ void ResultWindow::writeChosen() {
 void ResultWindow::closeWithPreview() {
   preview_.close();
   close();
+  if (onClosedByWriter) onClosedByWriter();
 }
 
 void ResultWindow::keyPressEvent(QKeyEvent* event) {

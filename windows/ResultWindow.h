@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <array>
 
 #include "app/ResultsModel.h"
@@ -35,7 +36,9 @@ class ResultWindow : public QWidget {
   void stepChoice(int step);
   // The chosen row's verse is written as the preview's write-verse picture writes it.
   void writeChosen();
+  // The writer is done with the list (Escape, the close icon): both windows close.
   void closeWithPreview();
+  std::function<void()> onClosedByWriter;  // after closeWithPreview
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

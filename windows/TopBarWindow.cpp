@@ -222,6 +222,28 @@ TopBarWindow::TopBarWindow(Engine& engine)
   toolbar::load(e_);
   applyShape();
   refresh();
+
+  // Connected after the icons' own actions, so that the keyboard goes back only once an
+  // action (a question it asks among them) is over.
+  for (Hotspot* icon : findChildren<Hotspot*>()) {
+    connect(icon, &Hotspot::pressed, this, [this] {
+      // Got just now, the keyboard came with this click; held for longer, the writer was
+      // working in the toolbar (typing a search) and keeps it there.
+      keyboardWasElsewhere_ = !isActiveWindow() || !activeSince_.isValid() || activeSince_.elapsed() < 500;
+    });
+    connect(icon, &Hotspot::clicked, this, [this] {
+      if (keyboardWasElsewhere_ && onKeyboardBack && isVisible()) onKeyboardBack();
+      keyboardWasElsewhere_ = false;
+    });
+  }
+}
+
+void TopBarWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) activeSince_.start();
+    else activeSince_.invalidate();
+  }
+  QWidget::changeEvent(event);
 }
 
 Hotspot* TopBarWindow::addSpot(const char* name, int left, int top, int width, int height, const QString& picture) {

@@ -3,6 +3,7 @@
 // by refresh(), which the program runs after every tick.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -40,6 +41,9 @@ class TopBarWindow : public QWidget {
   std::function<void()> onQuit;      // Image2 confirmed: the program ends
   std::function<void()> onMoved;     // a drag moved the toolbar
   std::function<void()> onWidening;  // a double-click on the narrow toolbar widens it
+  // A click on an icon took the keyboard from the writer (the window manager gives it to the
+  // window clicked): it goes back once the icon has done its work.
+  std::function<void()> onKeyboardBack;
 
   // The controls, by the names the tests look for.
   QLineEdit* box(const char* name) const;
@@ -50,6 +54,7 @@ class TopBarWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   Hotspot* addSpot(const char* name, int left, int top, int width, int height, const QString& picture = {});
@@ -74,6 +79,8 @@ class TopBarWindow : public QWidget {
   QWidget* panelAll_ = nullptr;   // AyahNumberSearch
   QWidget* panelOne_ = nullptr;   // Picture1
   QWidget* panelRange_ = nullptr; // Picture2
+  QElapsedTimer activeSince_;      // since the toolbar last got the keyboard
+  bool keyboardWasElsewhere_ = false;  // at the last press on an icon
 };
 
 }  // namespace zeloran

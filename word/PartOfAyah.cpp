@@ -75,7 +75,7 @@ void MainForm::WritePartOfAyah() {
   if (begin == end) return refusePart(e_, kWordsNotInVerse);
   const Text part = join(std::vector<Text>(W.begin() + begin, W.begin() + end), u" ");
 
-  Outcome outcome = runWithRecovery(e_, partRecovery(e_.processorName()), [&] {
+  Outcome outcome = runWithRecovery(e_, partRecovery(), [&] {
     WordSession& w = e_.word();
     typeOpeningBracket(e_);
     if (s.PartUsesTypedText) {

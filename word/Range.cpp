@@ -53,7 +53,7 @@ void MainForm::Range() {
   }
   std::optional<Text> sura = KnownSura(s.CommandSorah);
   if (!sura) {
-    refuseRequest(e_, kUnknownSura);
+    RefuseUnknownSura(s.CommandSorah);
     commandHandled(e_);
     return;
   }
@@ -69,10 +69,10 @@ void MainForm::Range() {
   VerseRecord firstVerse;
   const VerseLookup found = readVerse(e_, s.CommandSorah, static_cast<int32_t>(first), firstVerse);
   if (found == VerseLookup::Unreadable) tellVerseUnreadable(e_);
-  if (found == VerseLookup::NotFound) refuseRequest(e_, kSuraEnded);
+  if (found == VerseLookup::NotFound) RefuseVersePastEnd(s.CommandSorah);
   if (found == VerseLookup::Found) tellIfNoGlyphText(e_, firstVerse);
   if (found == VerseLookup::Found) {
-    runWithRecovery(e_, verseRecovery(e_.processorName(), u"زيلوران: آيات", true), [&] {
+    runWithRecovery(e_, verseRecovery(u"زيلوران: آيات", true), [&] {
       WordSession& w = e_.word();
       MoreVersesFollow = true;
       typeOpeningBracket(e_);

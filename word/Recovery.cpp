@@ -36,7 +36,7 @@ Outcome runWithRecovery(Engine& e, const Recovery& r, const std::function<void()
     } catch (const WordError& failure) {
       if (isGone(e, r, failure)) {
         if (groupOpen) ignoringWordFailure([&] { w.endUndoGroup(); });  // what was typed stays
-        e.ShowMessageBox(r.goneTitle, r.goneText, 1, 0);
+        tellWordTrouble(e, troubleOf(r.goneByWordCheck ? e.state.WordFailure : failure.number()));
         return Outcome::WordGone;
       }
       // Take the failed try back first: the styles created next must not be undone with it.
@@ -50,18 +50,45 @@ Outcome runWithRecovery(Engine& e, const Recovery& r, const std::function<void()
     if (groupOpen) ignoringWordFailure([&] { w.endUndoGroup(); });
     return Outcome::Written;
   }
-  e.ShowMessageBox(r.goneTitle, r.goneText, 1, 0);
+  tellWordTrouble(e, WordTrouble::Failed);
   return Outcome::GaveUp;
 }
 
-Recovery verseRecovery(const Text& processor, const Text& undoName, bool undoGroup) {
-  return Recovery{undoName, undoGroup, true, u"خطأ في الاتصال ببرنامج " + processor,
-                  u"عذرًا، لم أتمكن من الاتصال ببرنامج " + processor + u"\r\nفضلا، أعد تشغيل البرنامج."};
+Recovery verseRecovery(const Text& undoName, bool undoGroup) { return Recovery{undoName, undoGroup, true}; }
+
+Recovery partRecovery() { return Recovery{u"زيلوران: جزء من آية", true, false}; }
+
+WordTrouble troubleOf(int wordErrorNumber) {
+  switch (wordErrorNumber) {
+    case kNoDocumentOpen: return WordTrouble::NoDocument;
+    case kWordGone: return WordTrouble::Closed;
+    default: return WordTrouble::Failed;
+  }
 }
 
-Recovery partRecovery(const Text& processor) {
-  return Recovery{u"زيلوران: جزء من آية", true, false, u"خطأ في الاتصال",
-                  u"حصل خطأ أثناء الاتصال ببرنامج " + processor + u"\r\nفضلا، أعد تشغيل برنامج زيلوران\r\n"};
+void tellWordTrouble(Engine& e, WordTrouble trouble) {
+  const Text p = e.processorName();
+  switch (trouble) {
+    case WordTrouble::NoDocument:
+      e.ShowMessageBox(u"لا توجد وثيقة مفتوحة",
+                       u"لا توجد وثيقة مفتوحة في برنامج " + p + u"\r\nافتح وثيقة أو أنشئ واحدة، ثم أعد الأمر\r\n", 1, 0);
+      break;
+    case WordTrouble::Closed:
+      e.ShowMessageBox(u"برنامج " + p + u" مغلق",
+                       u"أُغلق برنامج " + p + u" أو تعذر الوصول إليه\r\n"
+                       u"افتحه من جديد، وسيعمل زيلوران معه دون إعادة تشغيل\r\n", 1, 0);
+      break;
+    case WordTrouble::NotAnswering:
+      e.ShowMessageBox(u"برنامج " + p + u" لا يستجيب",
+                       u"برنامج " + p + u" لا يستجيب منذ عشر ثوانٍ\r\n"
+                       u"انتظر حتى يفرغ مما هو فيه، أو أغلقه ثم افتحه، وسيعمل زيلوران معه من جديد\r\n", 1, 0);
+      break;
+    case WordTrouble::Failed:
+      e.ShowMessageBox(u"خطأ في الاتصال ببرنامج " + p,
+                       u"تعذرت الكتابة في برنامج " + p + u" بعد عدة محاولات\r\n"
+                       u"أعد الأمر، وإن تكرر الخطأ فأغلق زيلوران ثم شغّله من جديد\r\n", 1, 0);
+      break;
+  }
 }
 
 bool warnPageFontsMissing(Engine& e) {
@@ -75,6 +102,25 @@ bool warnPageFontsMissing(Engine& e) {
     e.GoToStite();
   }
   return true;
+}
+
+Text unknownSuraMessage(TextView typed, const std::vector<Text>& nearest) {
+  Text m = kUnknownSura + u": \u00AB" + trimBlanks(typed) + u"\u00BB\r\n";
+  if (!nearest.empty()) {
+    m += u"لعلك تقصد: ";
+    for (size_t i = 0; i < nearest.size(); ++i) m += (i ? u"، " : u"") + nearest[i];
+    m += u"\r\n";
+  }
+  return m + u"اكتب اسم السورة كما في المصحف أو رقمها، مثل: البقرة:255\r\n";
+}
+
+Text suraEndedMessage(TextView sura, int32_t verseCount) {
+  Text m = kSuraEnded + u": سورة " + Text(sura);
+  if (verseCount > 0) {
+    const Text count = fromUtf8(std::to_string(verseCount));
+    m += u" عدد آياتها " + count + u"\r\nاكتب رقم آية من 1 إلى " + count;
+  }
+  return m + u"\r\n";
 }
 
 void refuseRequest(Engine& e, const Text& message) {

@@ -17,6 +17,7 @@ enum WordErrorNumber : int {
   kWordGone = 462,       // the application was closed or cannot be reached
   kStyleMissing = 5941,  // the requested collection member (a style) does not exist
   kWordOtherFailure = 4198,  // any other failed command
+  kNoDocumentOpen = 4248,    // the application runs with no document open
 };
 
 class WordError : public std::runtime_error {

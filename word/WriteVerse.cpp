@@ -18,7 +18,7 @@ Outcome writeStart(Engine& e) {
 
   // Inside a block the verse is only the fetch's three calls, of which the last types: a
   // failed try has typed nothing, and taking it back would take back the block's group.
-  Outcome outcome = runWithRecovery(e, verseRecovery(e.processorName(), u"زيلوران: آية", !m.InRange), [&] { m.WriteAyah(); });
+  Outcome outcome = runWithRecovery(e, verseRecovery(u"زيلوران: آية", !m.InRange), [&] { m.WriteAyah(); });
   if (outcome == Outcome::WordGone || outcome == Outcome::GaveUp) {
     e.topBar.Check_ManualSearch = false;
     return outcome;

@@ -45,8 +45,18 @@ struct Recovery {
   // true: the word processor counts as gone when the Word check fails; false: when the
   // error is 462.
   bool goneByWordCheck = true;
-  Text goneTitle, goneText;  // the connection message
 };
+
+// What keeps the program from the writer's document, as the writer can put it right.
+enum class WordTrouble {
+  NoDocument,    // the word processor runs with no document open: open one
+  Closed,        // it was closed or cannot be reached: the program follows it when reopened
+  NotAnswering,  // it runs but has not answered for a while: wait, or close and reopen it
+  Failed,        // it answers but the writing failed, again and again
+};
+WordTrouble troubleOf(int wordErrorNumber);
+// Shows the message for that trouble (title and text name the word processor).
+void tellWordTrouble(Engine& engine, WordTrouble trouble);
 
 // Runs `insertion` with the shared recovery: a missing style (5941) creates the nine styles
 // and tries again; a word processor that is gone shows the connection message and stops,
@@ -54,9 +64,9 @@ struct Recovery {
 // then shows the connection message. A retry first takes back what the failed try typed.
 Outcome runWithRecovery(Engine& engine, const Recovery& recovery, const std::function<void()>& insertion);
 
-// The connection messages of a whole verse or block, and of a part of a verse.
-Recovery verseRecovery(const Text& processor, const Text& undoName, bool undoGroup);
-Recovery partRecovery(const Text& processor);
+// The recoveries of a whole verse or block, and of a part of a verse.
+Recovery verseRecovery(const Text& undoName, bool undoGroup);
+Recovery partRecovery();
 
 // The write-start action; tells the range writer how the verse went.
 Outcome writeStart(Engine& engine);
@@ -70,6 +80,10 @@ inline const Text kProgramCaption = u"زيلوران";
 inline const Text kSuraEnded = u"انتهت السورة";
 inline const Text kBadVerseNumbers = u"خطأ في أرقام الآيات";
 inline const Text kUnknownSura = u"لم أجد سورة بهذا الاسم";
+// The messages in full: what was typed and the nearest names; the sura's verse count (0 when
+// it could not be read).
+Text unknownSuraMessage(TextView typed, const std::vector<Text>& nearest);
+Text suraEndedMessage(TextView sura, int32_t verseCount);
 // Shows `message` in the plain message box and drops the toolbar's request and its number
 // ticks: left set, the request would come back, with its message, on every tick, and a
 // range tick would strip the next verse of its brackets.

@@ -168,6 +168,7 @@ struct OfficeWatch::Impl {
     std::lock_guard<std::mutex> hold(lock);
     return held;
   }
+  std::optional<Box> writerWindow;  // under `lock`
   void letGo() {
     Held old;
     {
@@ -319,6 +320,11 @@ Text OfficeWatch::activeWriterTitle(const Text& marker) {
       if (!controller.is()) return {};
       Reference<text::XTextDocument> document(controller->getModel(), UNO_QUERY);
       if (!document.is()) return {};
+      const awt::Rectangle r = frame->getContainerWindow()->getPosSize();
+      {
+        std::lock_guard<std::mutex> hold(impl_->lock);
+        impl_->writerWindow = Box{r.X, r.Y, r.Width, r.Height};
+      }
       OUString title;
       Reference<beans::XPropertySet>(frame, UNO_QUERY_THROW)->getPropertyValue(ascii("Title")) >>= title;
       Text result = toText(title);
@@ -329,6 +335,11 @@ Text OfficeWatch::activeWriterTitle(const Text& marker) {
   } catch (const WordError&) {
   }
   return {};
+}
+
+std::optional<Box> OfficeWatch::lastWriterWindow() const {
+  std::lock_guard<std::mutex> hold(impl_->lock);
+  return impl_->writerWindow;
 }
 
 void OfficeWatch::setText(const Text& text) {

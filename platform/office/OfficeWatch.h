@@ -12,8 +12,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/Box.h"
 #include "core/Text.h"
 
 namespace zeloran::office {
@@ -59,6 +61,8 @@ class OfficeWatch {
   // carrying `marker` ("LibreOffice Writer"); empty while another program (or another kind of
   // office window, such as a dialog) is in front.
   Text activeWriterTitle(const Text& marker);
+  // Where that Writer window was when activeWriterTitle last found it (desktop pixels).
+  std::optional<Box> lastWriterWindow() const;
 
   // Puts plain text on the clipboard through the office, as a copy in another program would
   // (for tests; the program never writes the writer's clipboard).

@@ -2,9 +2,12 @@
 
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/qt/QtText.h"
+#include "platform/qt/ToolWindows.h"
 
 namespace zeloran {
 
@@ -19,11 +22,36 @@ bool QtUrlOpener::open(const Text& url) {
   return QDesktopServices::openUrl(QUrl(toQString(url), QUrl::StrictMode));
 }
 
+namespace {
+
+// Placed once Qt has sized it for its text, before it is drawn.
+class PlacedMessageBox : public QMessageBox {
+ public:
+  explicit PlacedMessageBox(std::optional<Box> wordWindow) : wordWindow_(wordWindow) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    placeOverWordWindow(*this, wordWindow_);
+  }
+
+ private:
+  std::optional<Box> wordWindow_;
+};
+
+}  // namespace
+
 void QtPlainMessageBox::show(const Text& text, const Text& caption) {
-  QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(replaceAll(text, u"\r\n", u"\n")),
-                  QMessageBox::Ok);
+  PlacedMessageBox box(foreground_ ? foreground_->wordWindow() : std::nullopt);
+  box.setWindowTitle(toQString(caption));
+  box.setText(toQString(replaceAll(text, u"\r\n", u"\n")));
+  box.setTextFormat(Qt::PlainText);
   box.setLayoutDirection(Qt::RightToLeft);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  QPushButton* ok = box.addButton(QStringLiteral("موافق"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  if (opened) QTimer::singleShot(0, &box, [this, &box] { opened(box); });
   box.exec();
 }
 

@@ -2,7 +2,11 @@
 // and the plain message box with one OK button.
 #pragma once
 
+#include <functional>
+
 #include "core/Ports.h"
+
+class QMessageBox;
 
 namespace zeloran {
 
@@ -14,9 +18,17 @@ class QtUrlOpener : public UrlOpener {
   static bool isWebAddress(const Text& url);
 };
 
+// The plain message: a box of its own (the toolkit's says "OK" in English), sized for its
+// text, with an Arabic "موافق", opened over the writer's document.
 class QtPlainMessageBox : public PlainMessageBox {
  public:
+  explicit QtPlainMessageBox(ForegroundWindow* foreground = nullptr) : foreground_(foreground) {}
   void show(const Text& text, const Text& caption) override;
+  // Tests look at each box while it is open.
+  std::function<void(QMessageBox&)> opened;
+
+ private:
+  ForegroundWindow* foreground_;
 };
 
 }  // namespace zeloran

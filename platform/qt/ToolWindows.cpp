@@ -1,13 +1,37 @@
 #include "platform/qt/ToolWindows.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/WindowPlace.h"
+#include "app/WindowTitles.h"
+#include "platform/qt/QtText.h"
+
 namespace zeloran {
 
 void makeToolWindow(QWidget& window) {
   window.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
   window.setAttribute(Qt::WA_ShowWithoutActivating);
   window.setLayoutDirection(Qt::RightToLeft);
-  // Unseen (no title bar), but it names the window for the window manager and for scripts.
-  if (window.windowTitle().isEmpty()) window.setWindowTitle(window.objectName());
+  // Tool windows are seldom the active window: their tips must show on hover all the same.
+  window.setAttribute(Qt::WA_AlwaysShowToolTips);
+  // Unseen (no title bar), but a window list, a task switcher and a screen reader show it.
+  if (window.windowTitle().isEmpty()) {
+    const Text title = windowTitle(window.objectName().toStdString());
+    window.setWindowTitle(title.empty() ? window.objectName() : toQString(title));
+  }
+}
+
+void placeOverWordWindow(QWidget& window, const std::optional<Box>& wordWindow) {
+  const QScreen* screen = nullptr;
+  if (wordWindow && !wordWindow->empty())
+    screen = QGuiApplication::screenAt(QPoint(wordWindow->left + wordWindow->width / 2, wordWindow->top + wordWindow->height / 2));
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const Box place = centredOver(window.width(), window.height(), wordWindow,
+                                Box{area.x(), area.y(), area.width(), area.height()});
+  window.move(place.left, place.top);
 }
 
 void QtTopmost::makeTopmost(WindowName name) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "core/Ports.h"
 
@@ -12,6 +13,10 @@ namespace zeloran {
 
 // Frameless, always on top, a tool window that is shown without being activated.
 void makeToolWindow(QWidget& window);
+
+// Moves the window, at its present size, over the middle of the word processor's window
+// (its part on the screen), or of the screen when that is not known.
+void placeOverWordWindow(QWidget& window, const std::optional<Box>& wordWindow);
 
 class QtTopmost : public Topmost {
  public:

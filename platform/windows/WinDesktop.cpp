@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <string>
+
 #include "platform/windows/WideText.h"
 
 namespace zeloran::win {
@@ -10,6 +12,10 @@ namespace zeloran::win {
 Text WinForeground::title() {
   HWND front = GetForegroundWindow();
   if (!front) return {};
+  wchar_t kind[16] = {};
+  RECT r;
+  if (GetClassNameW(front, kind, 16) && std::wstring(kind) == L"OpusApp" && GetWindowRect(front, &r))
+    wordWindow_ = Box{r.left, r.top, r.right - r.left, r.bottom - r.top};
   int length = GetWindowTextLengthW(front);
   if (length <= 0) return {};
   std::wstring title(static_cast<size_t>(length) + 1, L'\0');

@@ -12,6 +12,11 @@ namespace zeloran::win {
 class WinForeground : public ForegroundWindow {
  public:
   Text title() override;
+  // Word's main window ("OpusApp") as title() last found it in front.
+  std::optional<Box> wordWindow() override { return wordWindow_; }
+
+ private:
+  std::optional<Box> wordWindow_;
 };
 
 // The program's windows by name, each set on top of other windows (HWND_TOPMOST) on request.

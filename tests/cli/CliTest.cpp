@@ -139,8 +139,9 @@ TEST_F(CliTest, WithJsonTheResultsAndTheCommandsThatWroteNothingAreInTheDocument
   EXPECT_EQ(doc["results"][0]["command"], "الرحمن الرحيم");
   const std::vector<std::pair<std::string, std::string>> unhandled = {
       {"الرحمن الرحيم", "the search found 6 verses; none was written"},
-      {"الفاتحة:8", "انتهت السورة"},
-      {"الفلانية:3", "لم أجد سورة بهذا الاسم"},
+      {"الفاتحة:8", "انتهت السورة: سورة الفاتحة عدد آياتها 7 اكتب رقم آية من 1 إلى 7"},
+      {"الفلانية:3", "لم أجد سورة بهذا الاسم: «الفلانية» لعلك تقصد: الفاتحة، الجاثية، الغاشية "
+                     "اكتب اسم السورة كما في المصحف أو رقمها، مثل: البقرة:255"},
       {"النحل:10 0", "خطأ في أرقام الآيات"},
       {"مساعدة", "the shortcut help was shown"},
   };
@@ -218,8 +219,9 @@ TEST_F(CliTest, MessageBoxesArePrintedAndAnsweredAsAsked) {
   CliRun cancel = run({"--answer", "cancel", "البقرة:255 يدوي"});
   EXPECT_EQ(cancel.errLines(), (std::vector<std::string>{fontsBox, notWritten}));
   CliRun plain = run({"البقرة:3000000000"});
-  EXPECT_EQ(plain.errLines(), (std::vector<std::string>{"زيلوران: انتهت السورة",
-                                                        "zeloran-cli: not written: البقرة:3000000000: انتهت السورة"}));
+  const std::string ended = "انتهت السورة: سورة البقرة عدد آياتها 286 اكتب رقم آية من 1 إلى 286";
+  EXPECT_EQ(plain.errLines(), (std::vector<std::string>{"زيلوران: " + ended,
+                                                        "zeloran-cli: not written: البقرة:3000000000: " + ended}));
 }
 
 TEST_F(CliTest, BadUsageAndUnreadableInputsExitWithOneLineReason) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "support/Shell.h"
+#include "support/WindowNames.h"
 #include "support/TestEngine.h"
 #include "verses/FontEncoding.h"
 #include "word/writer/OfficeProcess.h"
@@ -395,7 +396,7 @@ DesktopHarness::Rect DesktopHarness::waitForWindow(const std::string& name, std:
   Rect r;
   waitFor(
       [&] {
-        std::string geometry = run("id=$(xdotool search --onlyvisible --name '^" + name +
+        std::string geometry = run("id=$(xdotool search --onlyvisible --name '^" + shownTitle(name) +
                                    "$' | head -1); [ -n \"$id\" ] && xdotool getwindowgeometry --shell $id");
         if (geometry.empty()) return false;
         std::sscanf(geometry.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &r.x, &r.y, &r.width, &r.height);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "desktop/DesktopHarness.h"
+#include "support/WindowNames.h"
 
 namespace zeloran::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST(Soak, twoHundredCopiesOfEveryKindAgainstAVisibleWriter) {
     if (ci && std::string(ci) == "true") FAIL() << harness.problem();
     GTEST_SKIP() << harness.problem();
   }
-  const pid_t program = std::stoi(harness.run("xdotool search --onlyvisible --name '^TopBar$' getwindowpid | head -1"));
+  const pid_t program = std::stoi(harness.run("xdotool search --onlyvisible --name '^" + shownTitle("TopBar") + "$' getwindowpid | head -1"));
   const long officeBefore = residentKb(harness.officePid()), programBefore = residentKb(program);
 
   const std::vector<Kind> kinds = {

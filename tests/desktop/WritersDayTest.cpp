@@ -18,6 +18,7 @@
 
 #include "desktop/DesktopHarness.h"
 #include "support/Shell.h"
+#include "support/WindowNames.h"
 #include "word/writer/OfficeConnection.h"
 #include "word/writer/OfficeProcess.h"
 
@@ -103,7 +104,7 @@ TEST_F(WithProgram, aCopyMadeInAnotherProgramChangesNothing) {
 TEST_F(WithProgram, aSecondStartLeavesOneProgramAndOneVersePerCopy) {
   EXPECT_EQ(harness.startProgramAgain(), 0) << "the second start did not end with status 0";
   EXPECT_TRUE(harness.programRunning());
-  const std::string toolbars = harness.run("xdotool search --onlyvisible --name '^TopBar$' | wc -l");
+  const std::string toolbars = harness.run("xdotool search --onlyvisible --name '^" + shownTitle("TopBar") + "$' | wc -l");
   EXPECT_EQ(toolbars, "1");
   harness.typeSelectAndCopy(u"الكوثر:1");
   std::string doc = noteIs(harness, kNote1);

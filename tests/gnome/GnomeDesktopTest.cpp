@@ -10,6 +10,7 @@
 #include "desktop/DesktopHarness.h"
 #include "gnome/GnomeHarness.h"
 #include "support/Shell.h"
+#include "support/WindowNames.h"
 
 namespace zeloran::testing {
 namespace {
@@ -54,7 +55,8 @@ class Gnome : public ::testing::Test {
   // Where a window stands in the stacking order, bottom first; -1 when it is not there.
   static int place(const std::vector<Window>& windows, const std::string& wmClass, const std::string& title = {}) {
     for (size_t i = 0; i < windows.size(); ++i)
-      if (windows[i].wmClass == wmClass && (title.empty() || windows[i].title == title)) return static_cast<int>(i);
+      if (windows[i].wmClass == wmClass && (title.empty() || windows[i].title == shownTitle(title)))
+        return static_cast<int>(i);
     return -1;
   }
 
@@ -210,7 +212,7 @@ TEST_F(Gnome, aMessageOpensWhereTheWriterSeesIt) {
   waitFor(
       [&] {
         for (const Window& w : harness_->programWindows())
-          if (w.title != "TopBar") message = w;
+          if (w.title != shownTitle("TopBar")) message = w;
         return message.has_value();
       },
       10s, 100ms);

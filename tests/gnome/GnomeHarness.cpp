@@ -15,6 +15,7 @@
 
 #include "desktop/DesktopHarness.h"
 #include "support/Shell.h"
+#include "support/WindowNames.h"
 #include "word/writer/OfficeProcess.h"
 
 namespace fs = std::filesystem;
@@ -110,7 +111,7 @@ std::optional<GnomeHarness::Window> GnomeHarness::waitForWindow(const std::strin
   waitFor(
       [&] {
         for (const Window& w : programWindows())
-          if (w.title == title && !w.minimized && w.width > 0) found = w;
+          if (w.title == shownTitle(title) && !w.minimized && w.width > 0) found = w;
         return found.has_value();
       },
       limit, 100ms);

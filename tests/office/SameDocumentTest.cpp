@@ -196,13 +196,13 @@ TEST_P(SameDocumentTest, BothBackEndsGiveOneDocumentAndOneUndoTakesItBack) {
 INSTANTIATE_TEST_SUITE_P(Commands, SameDocumentTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The writer closes the document while a verse is being written: the connection message,
-// on both back ends alike, and nothing of the verse anywhere.
+// The writer closes the document while a verse is being written: the message that no
+// document is open, on both back ends alike, and nothing of the verse anywhere.
 TEST(DocumentClosedTest, MidInsertionGivesTheConnectionMessageAndTheNextDocumentIsWrittenInto) {
   ZELORAN_REQUIRE_OFFICE(writer);
   MemoryDocument doc;
   std::vector<std::unique_ptr<ClosingWord>> closing;
-  closing.push_back(std::make_unique<ClosingWord>(doc, 3, [&] { doc.setClosed(true); }));
+  closing.push_back(std::make_unique<ClosingWord>(doc, 3, [&] { doc.setHasDocument(false); }));
   closing.push_back(std::make_unique<ClosingWord>(*writer, 3, [&] { writer->closeDocument(); }));
   std::vector<std::unique_ptr<EngineOver>> envs;
   for (auto& word : closing) {
@@ -222,7 +222,7 @@ TEST(DocumentClosedTest, MidInsertionGivesTheConnectionMessageAndTheNextDocument
   ASSERT_EQ(envs[1]->messageBox.shown.size(), 1u);
   ASSERT_EQ(envs[0]->messageBox.shown.size(), 1u);
   EXPECT_EQ(envs[1]->messageBox.shown[0].title, envs[0]->messageBox.shown[0].title);
-  EXPECT_EQ(envs[1]->messageBox.shown[0].title, u"خطأ في الاتصال ببرنامج الوورد");
+  EXPECT_EQ(envs[1]->messageBox.shown[0].title, u"لا توجد وثيقة مفتوحة");
   EXPECT_THROW(writer->requireActiveDocument(), WordError) << "no document is open any more";
 
   // The writer opens a new document: the session finds it and writes into it.

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "support/Shell.h"
+#include "support/WindowNames.h"
 #include "word/writer/OfficeProcess.h"
 #include "word/writer/WriterSession.h"
 
@@ -28,6 +29,7 @@ namespace {
 const fs::path kMenuEntry = "/usr/share/applications/zeloran.desktop";
 
 using testing::runCommand;
+using testing::shownTitle;
 using testing::waitFor;
 
 std::string run(const std::string& command) { return runCommand(command); }
@@ -140,7 +142,7 @@ TEST(InstalledProgramTest, TheMenuEntryStartsTheProgramAndACopiedCommandBecomesT
 
   // The menu entry's command line, as a launcher runs it.
   processes.add(office::spawn({"/bin/sh", "-c", "exec " + exec}));
-  const bool toolbar = waitFor([] { return !run("xdotool search --onlyvisible --name '^TopBar$'").empty(); }, 30s);
+  const bool toolbar = waitFor([] { return !run("xdotool search --onlyvisible --name '^" + shownTitle("TopBar") + "$'").empty(); }, 30s);
   screenshot("package-menu-start");
   ASSERT_TRUE(toolbar) << "the program's toolbar did not show";
 

@@ -40,6 +40,20 @@ TEST_F(ByNumberTest, WritesTheVerseAndCountsTheCommandHandled) {
   EXPECT_TRUE(t.plainBox.shown.empty());
 }
 
+// The writer sees what was typed and the names meant, in the program's own spelling.
+TEST_F(ByNumberTest, AnUnknownSuraNamesWhatWasTypedAndTheNearestSuras) {
+  lookUp(u"البقره ", 255, u"البقره :255");
+  ASSERT_EQ(t.plainBox.shown.size(), 1u);
+  const Text& m = t.plainBox.shown[0];
+  EXPECT_EQ(m.rfind(u"لم أجد سورة بهذا الاسم: «البقره»\r\nلعلك تقصد: البقرة، ", 0), 0u) << toUtf8(m);
+  EXPECT_NE(m.find(u"\r\nاكتب اسم السورة كما في المصحف أو رقمها، مثل: البقرة:255\r\n"), Text::npos) << toUtf8(m);
+  EXPECT_EQ(t.doc.mainText(), u"");
+  // A number past the last sura offers no names.
+  t.plainBox.shown.clear();
+  lookUp(u"115", 1, u"115:1");
+  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"لم أجد سورة بهذا الاسم: «115»\r\nاكتب اسم السورة كما في المصحف أو رقمها، مثل: البقرة:255\r\n"});
+}
+
 TEST_F(ByNumberTest, HalvesGoToTheEvenVerse) {
   const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {2.4f, 2}, {2.6f, 3}};
   for (auto [number, verse] : cases) {
@@ -50,7 +64,7 @@ TEST_F(ByNumberTest, HalvesGoToTheEvenVerse) {
 
 TEST_F(ByNumberTest, ANumberPastThe32BitRangeEndsTheSuraAndWritesNothing) {
   lookUp(u"البقرة", 3e9f, u"البقرة:3000000000");
-  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"انتهت السورة"});
+  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"انتهت السورة: سورة البقرة عدد آياتها 286\r\nاكتب رقم آية من 1 إلى 286\r\n"});
   EXPECT_EQ(t.engine.main.CommandsHandled, 0u);
   EXPECT_EQ(t.doc.mainText(), u"");
 }
@@ -58,7 +72,7 @@ TEST_F(ByNumberTest, ANumberPastThe32BitRangeEndsTheSuraAndWritesNothing) {
 // Silence would leave the writer wondering why nothing was written.
 TEST_F(ByNumberTest, AVersePastTheEndSaysTheSuraHasEndedAndWritesNothing) {
   lookUp(u"الفاتحة", 8, u"الفاتحة:8");
-  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"انتهت السورة"});
+  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"انتهت السورة: سورة الفاتحة عدد آياتها 7\r\nاكتب رقم آية من 1 إلى 7\r\n"});
   EXPECT_TRUE(t.messageBox.shown.empty());
   EXPECT_EQ(t.engine.state.CurrentAyah, 8);
   EXPECT_EQ(t.doc.mainText(), u"");

@@ -32,7 +32,9 @@ class FakeClipboard : public Clipboard {
 class FakeForeground : public ForegroundWindow {
  public:
   Text windowTitle = u"Document1 - Word";
+  std::optional<Box> window;  // where the word processor's window is
   Text title() override { return windowTitle; }
+  std::optional<Box> wordWindow() override { return window; }
 };
 
 class ScriptedMessageBox : public MessageBoxView {

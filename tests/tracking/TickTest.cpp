@@ -324,7 +324,8 @@ TEST_F(LoopTest, TypedSpellingsAndDigitFormsWriteTheVerseOrSayWhy) {
       EXPECT_TRUE(e.plainBox.shown.empty());
     } else {
       EXPECT_EQ(written, c.copied) << "nothing is written";
-      EXPECT_EQ(e.plainBox.shown, std::vector<Text>{c.message});
+      ASSERT_EQ(e.plainBox.shown.size(), 1u);
+      EXPECT_EQ(e.plainBox.shown[0].rfind(c.message, 0), 0u) << toUtf8(e.plainBox.shown[0]);
       EXPECT_EQ(e.windows.resultsClosed, 0) << "never searched as words";
     }
   }
@@ -334,7 +335,9 @@ TEST_F(LoopTest, WithoutHamzaFoldingSuraNamesMustBeExactButNumbersStillServe) {
   t.engine.styles.Check8 = 0;
   copyInEditor(u"ابراهيم:5");
   tick();
-  EXPECT_EQ(t.plainBox.shown, std::vector<Text>{u"لم أجد سورة بهذا الاسم"});
+  ASSERT_EQ(t.plainBox.shown.size(), 1u);
+  EXPECT_EQ(t.plainBox.shown[0].rfind(u"لم أجد سورة بهذا الاسم: «ابراهيم»\r\nلعلك تقصد: إبراهيم، ", 0), 0u)
+      << toUtf8(t.plainBox.shown[0]);
   t.doc.typeParagraph();
   copyInEditor(u"14:5");
   tick();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/qt/DesktopServices.h"
 #include "support/FakePorts.h"
 #include "windows/Common.h"
 #include "windows/MessageBoxWindow.h"
@@ -70,6 +74,50 @@ TEST(MessageBoxWindowTest, TitleMessageAndColours) {
   EXPECT_EQ(plain.height(), px(l.height));
   EXPECT_EQ(plain.width(), px(6825));
   EXPECT_NEAR(plain.messageLabel()->geometry().center().x(), plain.width() / 2, 2);
+}
+
+// A message opens over the middle of the writer's document, wholly on the screen; with no
+// document window known (or one off every screen), over the middle of the screen.
+TEST(MessageBoxWindowTest, BothBoxesOpenOverTheMiddleOfTheWritersDocument) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const Box document{screen.x() + 100, screen.y() + 40, 480, 500};
+  const QPoint documentMiddle(document.left + document.width / 2, document.top + document.height / 2);
+  struct Case {
+    const char* what;
+    std::optional<Box> word;
+    QPoint middle;
+  };
+  const Case cases[] = {
+      {"a document window", document, documentMiddle},
+      {"none known", std::nullopt, screen.center()},
+      {"one off the screens", Box{-9000, -9000, 400, 300}, screen.center()},
+  };
+  for (const Case& c : cases) {
+    MessageBoxWindow box(request(1), nullptr, c.word);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_NEAR(box.geometry().center().x(), c.middle.x(), 2) << c.what;
+    EXPECT_NEAR(box.geometry().center().y(), c.middle.y(), 2) << c.what;
+    EXPECT_TRUE(screen.contains(box.geometry())) << c.what;
+  }
+
+  // The plain message: its own title, the text whole, one Arabic button, the same place.
+  testing::FakeForeground front;
+  front.window = document;
+  QtPlainMessageBox plain(&front);
+  int seen = 0;
+  plain.opened = [&](QMessageBox& b) {
+    ++seen;
+    EXPECT_EQ(b.windowTitle(), QStringLiteral("زيلوران"));
+    EXPECT_EQ(b.text(), QStringLiteral("لم أجد سورة بهذا الاسم: «الفلانية»\nلعلك تقصد: الفاتحة"));
+    ASSERT_EQ(b.buttons().size(), 1);
+    EXPECT_EQ(b.buttons().at(0)->text(), QStringLiteral("موافق"));
+    EXPECT_NEAR(b.geometry().center().x(), documentMiddle.x(), 2);
+    EXPECT_NEAR(b.geometry().center().y(), documentMiddle.y(), 2);
+    QTest::keyClick(&b, Qt::Key_Escape);  // Escape answers as the one button does
+  };
+  plain.show(u"لم أجد سورة بهذا الاسم: «الفلانية»\r\nلعلك تقصد: الفاتحة", u"زيلوران");
+  EXPECT_EQ(seen, 1);
 }
 
 TEST(MessageBoxWindowTest, EachButtonGivesItsAnswerThroughTheEngine) {

@@ -192,7 +192,42 @@ TEST(ResultWindowTest, DoubleClickOrEnterWritesTheRowsVerseAsThePreviewPictureDo
     EXPECT_EQ(t.doc.mainText(), byPicture.doc.mainText()) << c.gesture;
     EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), byPicture.doc.noteText(NoteKind::Footnote, 1)) << c.gesture;
     EXPECT_EQ(t.doc.undoGroupsClosed(), byPicture.doc.undoGroupsClosed()) << c.gesture;
-    EXPECT_TRUE(w.isVisible()) << "the list stays for the next verse, as with the picture";
+  }
+}
+
+// The list takes the keyboard when it opens, so that arrows, Enter and Escape work at once;
+// once the writer has written from it, or put it away, both windows close and the keyboard
+// goes back to the document, where the next words typed belong.
+TEST(ResultWindowTest, ItTakesTheKeyboardAndGivesItBackWhenWrittenFromOrPutAway) {
+  struct Case {
+    const char* gesture;
+    bool writes;
+  };
+  for (const Case c : {Case{"enter", true}, Case{"double-click", true}, Case{"preview picture", true},
+                       Case{"escape", false}, Case{"close icon", false}}) {
+    SCOPED_TRACE(c.gesture);
+    DesktopTestEngine t;
+    int givenBack = 0;
+    t.desktop.giveKeyboardBack = [&] { ++givenBack; };
+    ResultWindow& w = searchFor(t, u"الرحيم");
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 2000)) << "the list does not have the keyboard";
+    EXPECT_TRUE(w.hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // the keys reach it at once
+    EXPECT_EQ(w.model().highlightedRow(), 1);
+    const std::string gesture = c.gesture;
+    if (gesture == "enter") QTest::keyClick(&w, Qt::Key_Enter);
+    if (gesture == "double-click") QTest::mouseDClick(w.rowLabel("ReVerse", 1), Qt::LeftButton);
+    if (gesture == "preview picture")
+      QTest::mouseClick(t.desktop.preview().findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+    if (gesture == "escape") QTest::keyClick(&w, Qt::Key_Escape);
+    if (gesture == "close icon") QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(t.desktop.results(), nullptr);
+    EXPECT_FALSE(t.desktop.preview().isVisible());
+    EXPECT_EQ(givenBack, 1);
+    EXPECT_EQ(t.doc.mainText().empty(), !c.writes) << toUtf8(t.doc.mainText());
   }
 }
 

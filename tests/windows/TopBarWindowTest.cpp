@@ -263,5 +263,34 @@ TEST(TopBarWindowTest, StyleIconAppliesItsStyleToTheSelection) {
   EXPECT_EQ(t.doc.paragraphs().at(0).runs.at(0).style, u"حفص:رئيس");
 }
 
+// A click on an icon does its work and gives the keyboard back to the writer's document;
+// while the writer is typing a search in the toolbar, the keyboard stays there.
+TEST(TopBarWindowTest, AClickOnAnIconLeavesTheKeyboardWhereTheWriterHadIt) {
+  DesktopTestEngine t;
+  t.withDefaultSettings();
+  TopBarWindow& bar = t.desktop.topBar();
+  int givenBack = 0;
+  t.desktop.giveKeyboardBack = [&] { ++givenBack; };
+  t.doc.typeText(u"عنوان");
+  t.doc.wholeStory();
+  bar.showInPlace();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+  QWidget document;  // the writer's document window has the keyboard
+  document.show();
+  document.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
+  ASSERT_FALSE(bar.isActiveWindow());
+  QTest::mouseClick(bar.spot("Im_style0"), Qt::LeftButton);
+  EXPECT_EQ(givenBack, 1) << "from the document: back to it";
+  EXPECT_EQ(t.doc.paragraphs().at(0).runs.at(0).style, u"حفص:رئيس") << "the icon did its work";
+
+  bar.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
+  bar.box("Search")->setFocus();
+  QTest::qWait(700);  // typing a search
+  QTest::mouseClick(bar.spot("Im_style0"), Qt::LeftButton);
+  EXPECT_EQ(givenBack, 1) << "the writer was in the toolbar: the keyboard stays";
+}
+
 }  // namespace
 }  // namespace zeloran

@@ -1,5 +1,6 @@
-// Every window the program opens, walked control by control: each clickable control says what
-// it does in a tooltip; the shortcut panel's X closes it when clicked where a writer clicks.
+// Every window the program opens, walked control by control: each window has a title a writer
+// knows, each clickable control says what it does in a tooltip, shown on hover; the shortcut
+// panel's X closes it when clicked where a writer clicks.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -55,7 +56,7 @@ void clickWhereItShows(QWidget* control) {
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-TEST(WindowControlsTest, EveryClickableControlOfEveryWindowHasATooltip) {
+TEST(WindowControlsTest, EveryWindowHasATitleAWriterKnowsAndEveryClickableControlATooltipOnHover) {
   ProgramWindows t;
   TopBarWindow& bar = t.desktop.topBar();
   bar.showInPlace();
@@ -124,6 +125,11 @@ TEST(WindowControlsTest, EveryClickableControlOfEveryWindowHasATooltip) {
   for (const auto& [what, open] : windows) {
     QWidget* window = open();
     ASSERT_NE(window, nullptr) << what;
+    // A window list, a task switcher and a screen reader name it for the writer.
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("زيلوران"))) << what << ": " << window->windowTitle().toStdString();
+    EXPECT_NE(window->windowTitle(), window->objectName()) << what;
+    // The program's windows are seldom active: their tips show on hover all the same.
+    EXPECT_TRUE(window->testAttribute(Qt::WA_AlwaysShowToolTips)) << what;
     const QStringList missing = testing::controlsWithoutTooltip(*window);
     EXPECT_TRUE(missing.isEmpty()) << what << ": " << missing.size() << " without a tooltip:\n  "
                                    << missing.join(QStringLiteral("\n  ")).toStdString();

@@ -81,7 +81,7 @@ TEST_F(EngineOverCom, AWordThatWentAwayIsReportedAndNotReady) {
   copy(u"الفاتحة:2");
   EXPECT_FALSE(over.engine.state.WordReady);
   ASSERT_FALSE(over.messageBox.shown.empty());
-  EXPECT_EQ(over.messageBox.shown.back().title, u"خطأ في الاتصال ببرنامج الوورد");
+  EXPECT_EQ(over.messageBox.shown.back().title, u"برنامج الوورد مغلق");
 }
 
 TEST(WordCheckWithoutWord, NotReadyAndNoWordRunning) {

@@ -188,8 +188,7 @@ TEST_F(PartOfAyahTest, WordGoneShowsItsMessage) {
   writePart(u"الفاتحة", 2, u"الحمد");
   t.doc.setClosed(false);
   ASSERT_EQ(t.messageBox.shown.size(), 1u);
-  EXPECT_EQ(t.messageBox.shown[0].title, u"خطأ في الاتصال");
-  EXPECT_EQ(t.messageBox.shown[0].text, u"حصل خطأ أثناء الاتصال ببرنامج الوورد\r\nفضلا، أعد تشغيل برنامج زيلوران\r\n");
+  EXPECT_EQ(t.messageBox.shown[0].title, u"برنامج الوورد مغلق");
   EXPECT_EQ(t.doc.mainText(), u"");
 }
 

@@ -133,7 +133,8 @@ TEST_F(RangeTest, BlockWhoseFirstVerseDoesNotExistIsNotWritten) {
     fresh.engine.topBar.Check_ManualSearch = true;
     fresh.engine.main.Range();
     EXPECT_EQ(fresh.doc.mainText(), u"الأمر");
-    EXPECT_EQ(fresh.plainBox.shown, std::vector<Text>{message}) << "nothing written, and the user told why";
+    ASSERT_EQ(fresh.plainBox.shown.size(), 1u);
+    EXPECT_EQ(fresh.plainBox.shown[0].rfind(message, 0), 0u) << "nothing written, and the user told why";
     EXPECT_TRUE(fresh.messageBox.shown.empty());
     EXPECT_FALSE(fresh.engine.topBar.Check_ManualSearch);
     EXPECT_FALSE(fresh.engine.main.InRange);
@@ -167,7 +168,7 @@ TEST_F(RangeTest, WordGoneInTheMiddleStopsTheBlockWithOneMessage) {
   writeRange(u"الفاتحة", 1, 500);
 
   ASSERT_EQ(t.messageBox.shown.size(), 1u);
-  EXPECT_EQ(t.messageBox.shown[0].title, u"خطأ في الاتصال ببرنامج الوورد");
+  EXPECT_EQ(t.messageBox.shown[0].title, u"برنامج الوورد مغلق");
   EXPECT_EQ(t.doc.mainText(), u"{" + block(u"الفاتحة", 1, 2) + u" ") << "what was typed stays";
   EXPECT_FALSE(e.main.InRange || e.main.MoreVersesFollow);
 
@@ -186,7 +187,7 @@ TEST_F(RangeTest, WordGoneBeforeTheBlockShowsTheMessageOnceAndDropsTheRequest) {
   t.doc.setClosed(false);
 
   ASSERT_EQ(t.messageBox.shown.size(), 1u);
-  EXPECT_EQ(t.messageBox.shown[0].title, u"خطأ في الاتصال ببرنامج الوورد");
+  EXPECT_EQ(t.messageBox.shown[0].title, u"برنامج الوورد مغلق");
   EXPECT_FALSE(e.topBar.Check_ManualSearch) << "the loop would repeat the request, and the message, every tick";
   EXPECT_FALSE(e.main.InRange || e.main.MoreVersesFollow);
   EXPECT_EQ(t.doc.mainText(), u"");

@@ -202,25 +202,47 @@ TEST_P(MissingStyleTest, StylesAreCreatedAndTheVerseIsWrittenOnce) {
 INSTANTIATE_TEST_SUITE_P(Styles, MissingStyleTest,
                          ::testing::Values("حفص:أقواس", "حفص:آية:نصي", "حفص:حاشية سفلية", "حفص:رقم التوثيق"));
 
-void expectConnectionMessage(const ScriptedMessageBox& box) {
+const Text kFailedTitle = u"خطأ في الاتصال ببرنامج الوورد";
+
+void expectConnectionMessage(const ScriptedMessageBox& box, const Text& title) {
   ASSERT_EQ(box.shown.size(), 1u);
-  EXPECT_EQ(box.shown[0].title, u"خطأ في الاتصال ببرنامج الوورد");
-  EXPECT_EQ(box.shown[0].text, u"عذرًا، لم أتمكن من الاتصال ببرنامج الوورد\r\nفضلا، أعد تشغيل البرنامج.");
+  EXPECT_EQ(box.shown[0].title, title);
   EXPECT_EQ(box.shown[0].buttonSet, 1);
 }
 
-TEST_F(WriteVerseTest, WordGoneShowsTheConnectionMessageAndWritesNothing) {
-  selectCommand(u"البقرة:255");
-  e.topBar.Check_ManualSearch = true;
-  t.doc.setClosed(true);
-  writeVerse(u"البقرة", 255);
-  t.doc.setClosed(false);
+// The writer is told what keeps the verse from the document and what to do about it: open a
+// document, open the word processor again (the program follows it), or try again.
+TEST_F(WriteVerseTest, WordGoneOrNoDocumentSaysWhatToDoAndWritesNothing) {
+  struct Case {
+    const char* what;
+    bool closed, hasDocument;
+    const char16_t *title, *text;
+  };
+  const Case cases[] = {
+      {"closed", true, true, u"برنامج الوورد مغلق",
+       u"أُغلق برنامج الوورد أو تعذر الوصول إليه\r\nافتحه من جديد، وسيعمل زيلوران معه دون إعادة تشغيل\r\n"},
+      {"no document", false, false, u"لا توجد وثيقة مفتوحة",
+       u"لا توجد وثيقة مفتوحة في برنامج الوورد\r\nافتح وثيقة أو أنشئ واحدة، ثم أعد الأمر\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.messageBox.shown.clear();
+    selectCommand(u"البقرة:255");
+    e.topBar.Check_ManualSearch = true;
+    t.doc.setClosed(c.closed);
+    t.doc.setHasDocument(c.hasDocument);
+    writeVerse(u"البقرة", 255);
+    t.doc.setClosed(false);
+    t.doc.setHasDocument(true);
 
-  expectConnectionMessage(t.messageBox);
-  EXPECT_EQ(t.doc.mainText(), u"البقرة:255");
-  EXPECT_FALSE(e.state.WordReady);
-  EXPECT_FALSE(e.topBar.Check_ManualSearch);
-  EXPECT_EQ(t.engine.main.CommandsHandled, 0u);
+    ASSERT_EQ(t.messageBox.shown.size(), 1u);
+    EXPECT_EQ(t.messageBox.shown[0].title, c.title);
+    EXPECT_EQ(t.messageBox.shown[0].text, c.text);
+    EXPECT_EQ(t.doc.mainText(), u"البقرة:255");
+    EXPECT_FALSE(e.state.WordReady);
+    EXPECT_FALSE(e.topBar.Check_ManualSearch);
+    EXPECT_EQ(t.engine.main.CommandsHandled, 0u);
+  }
 }
 
 TEST_F(WriteVerseTest, AFailureAfterTypingIsTakenBackBeforeTheRetry) {
@@ -244,7 +266,9 @@ TEST_F(WriteVerseTest, AFailureThatKeepsComingIsGivenUpWithTheConnectionMessage)
   writeVerse(u"البقرة", 255);
 
   EXPECT_EQ(word.failures, 3);
-  expectConnectionMessage(t.messageBox);
+  expectConnectionMessage(t.messageBox, kFailedTitle);
+  EXPECT_EQ(t.messageBox.shown[0].text, u"تعذرت الكتابة في برنامج الوورد بعد عدة محاولات\r\n"
+                                        u"أعد الأمر، وإن تكرر الخطأ فأغلق زيلوران ثم شغّله من جديد\r\n");
   EXPECT_EQ(t.doc.mainText(), u"البقرة:255") << "each failed try is taken back";
 }
 

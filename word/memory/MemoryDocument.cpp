@@ -13,7 +13,7 @@ using memory::Story;
 
 namespace {
 
-constexpr int kNoDocument = 4248;          // "This command is not available because no document is open."
+constexpr int kNoDocument = kNoDocumentOpen;  // "This command is not available because no document is open."
 constexpr int kStyleExists = 5173;         // "This style name already exists..."
 constexpr int kNotAvailableHere = 4605;    // "This method or property is not available..."
 

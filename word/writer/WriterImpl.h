@@ -20,7 +20,6 @@ using namespace unohelp;
 
 // Writer's programmatic name of "no character style".
 inline const char* const kDefaultCharStyle = "Standard";
-constexpr int kNoDocumentOpen = 4248;
 constexpr int kStyleExistsAlready = 5173;
 constexpr int kNotAvailableHere = 4605;
 
