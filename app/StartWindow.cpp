@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/Engine.h"
-#include "core/Urls.h"
+#include "app/PageFonts.h"
 #include "word/Writer.h"
 #include "settings/Styles.h"
 #include "word/WordSession.h"
@@ -286,12 +286,6 @@ void StartWindow::openRecentFile(int row) {
   if (startWork) startWork();
 }
 
-void StartWindow::openWebPage() {
-  e_.state.PendingUrl = kMushafFontsPageUrl;
-  // Where no browser opens it, the writer gets the address to open another way.
-  if (!e_.GoToStite())
-    e_.ShowMessageBox(u"تعذر فتح صفحة البرنامج",
-                      u"لم يفتح أي متصفح صفحة البرنامج.\r\nافتح هذا العنوان في متصفحك:\r\n" + kMushafFontsPageUrl + u"\r\n", 1, 0);
-}
+void StartWindow::openWebPage() { openMushafFontsPage(e_); }
 
 }  // namespace zeloran

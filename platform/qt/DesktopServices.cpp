@@ -19,6 +19,12 @@ bool QtUrlOpener::open(const Text& url) {
   return QDesktopServices::openUrl(QUrl(toQString(url), QUrl::StrictMode));
 }
 
+bool openLocalFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(pathToQString(folder)));
+}
+
 void QtPlainMessageBox::show(const Text& text, const Text& caption) {
   QMessageBox box(QMessageBox::NoIcon, toQString(caption), toQString(replaceAll(text, u"\r\n", u"\n")),
                   QMessageBox::Ok);

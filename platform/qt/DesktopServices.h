@@ -2,6 +2,8 @@
 // and the plain message box with one OK button.
 #pragma once
 
+#include <filesystem>
+
 #include "core/Ports.h"
 
 namespace zeloran {
@@ -13,6 +15,10 @@ class QtUrlOpener : public UrlOpener {
   bool open(const Text& url) override;
   static bool isWebAddress(const Text& url);
 };
+
+// Opens a folder the program itself names in the desktop's file manager, as a local file
+// address: never an address from outside, which only QtUrlOpener takes.
+bool openLocalFolder(const std::filesystem::path& folder);
 
 class QtPlainMessageBox : public PlainMessageBox {
  public:
