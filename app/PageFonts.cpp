@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 #include "core/Engine.h"
+#include "core/Urls.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +21,35 @@ bool isTrueTypeFile(const fs::directory_entry& entry) {
 }
 
 }  // namespace
+
+fs::path pageFontFolder(const fs::path& programFolder, const fs::path& programFiles, bool programFilesWritable,
+                        const fs::path& userData) {
+  const bool besideTheProgram = programFiles == programFolder && programFilesWritable;
+  if (besideTheProgram || userData.empty()) return programFiles / "HandFonts";
+  return userData / "HandFonts";
+}
+
+bool canWriteIn(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return false;
+  const fs::path probe = folder / ".zeloran-write-check";
+  const bool made = static_cast<bool>(std::ofstream(probe, std::ios::binary));
+  fs::remove(probe, ec);
+  return made;
+}
+
+bool ensurePageFontFolder(const fs::path& handFonts) {
+  std::error_code ec;
+  fs::create_directories(handFonts, ec);
+  return fs::is_directory(handFonts, ec);
+}
+
+void openMushafFontsPage(Engine& e) {
+  e.state.PendingUrl = kMushafFontsPageUrl;
+  if (!e.GoToStite())
+    e.ShowMessageBox(u"تعذر فتح صفحة البرنامج",
+                     u"لم يفتح أي متصفح صفحة البرنامج.\r\nافتح هذا العنوان في متصفحك:\r\n" + kMushafFontsPageUrl + u"\r\n", 1, 0);
+}
 
 std::vector<fs::path> fontFilesOf(const fs::path& folder) {
   std::vector<fs::path> files;

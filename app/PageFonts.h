@@ -23,6 +23,28 @@ inline const Text kInstallerPurpose =
     u"فيكتب البرنامج الآيات بخط المصحف في المستند.";
 inline const Text kInstallerFolderCaption = u"ضع ملفات الخطوط (ttf) في هذا المجلد:";
 
+inline const Text kInstallerSourceCaption = u"تُنزَّل هذه الخطوط من صفحة البرنامج، ثم توضع ملفاتها في المجلد أعلاه.";
+
+// The folder the page fonts are read from. Beside the program (`programFiles`/HandFonts) when
+// the program runs from its own folder and the writer can add files there: a build, or the
+// per-user Windows install. Otherwise, installed as a package (the program files in
+// share/zeloran) or in a folder the writer cannot write, the writer's own `userData`/HandFonts;
+// beside the program again when no user folder is known. One folder only, so that the installer
+// names every place it reads.
+std::filesystem::path pageFontFolder(const std::filesystem::path& programFolder,
+                                     const std::filesystem::path& programFiles, bool programFilesWritable,
+                                     const std::filesystem::path& userData);
+
+// Whether a file can be made in the folder: made and removed again.
+bool canWriteIn(const std::filesystem::path& folder);
+
+// Creates the page-font folder where it is missing. False when it cannot be made.
+bool ensurePageFontFolder(const std::filesystem::path& handFonts);
+
+// Opens the program's page for the Mushaf fonts in the browser; where none opens it, the
+// writer is given the address.
+void openMushafFontsPage(Engine& e);
+
 // What the installer finds in its folder, told in one line: the folder missing, no font
 // files in it, or how many files there are and whether the page fonts are usable already.
 struct PageFontFolderFinding {

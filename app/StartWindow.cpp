@@ -1,7 +1,11 @@
 #include "app/StartWindow.h"
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+
 #include "core/Engine.h"
-#include "core/Urls.h"
+#include "app/PageFonts.h"
 #include "word/Writer.h"
 #include "settings/Styles.h"
 #include "word/WordSession.h"
@@ -40,6 +44,55 @@ Text recentFileCaption(Text name) {
   const std::size_t dot = name.rfind(u'.');
   if (dot != Text::npos && dot > 0) name.erase(dot);
   return name;
+}
+
+namespace {
+
+// Indices of the entries of `texts` that at least one other entry equals, by equal text.
+std::map<Text, std::vector<std::size_t>> clashes(const std::vector<Text>& texts, const std::vector<std::size_t>& among) {
+  std::map<Text, std::vector<std::size_t>> groups;
+  for (std::size_t i : among) groups[texts[i]].push_back(i);
+  std::erase_if(groups, [](const auto& g) { return g.second.size() < 2; });
+  return groups;
+}
+
+// The last `depth` folders of the file's folder, the nearest last ("2023/books").
+Text folderTail(const std::filesystem::path& file, std::size_t depth) {
+  std::vector<std::filesystem::path> folders;
+  for (const std::filesystem::path& part : file.parent_path().relative_path()) folders.push_back(part);
+  std::filesystem::path tail;
+  for (std::size_t i = folders.size() > depth ? folders.size() - depth : 0; i < folders.size(); ++i) tail /= folders[i];
+  return tail.u16string();
+}
+
+std::size_t folderDepth(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path().relative_path();
+  return static_cast<std::size_t>(std::distance(folder.begin(), folder.end()));
+}
+
+}  // namespace
+
+std::vector<Text> recentFileCaptions(const std::vector<RecentFile>& files) {
+  std::vector<Text> captions;
+  for (const RecentFile& f : files) captions.push_back(recentFileCaption(f.name));
+  std::vector<std::size_t> all(files.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  for (const auto& [caption, group] : clashes(captions, all))
+    for (std::size_t i : group) captions[i] = files[i].name;
+  for (const auto& [name, group] : clashes(captions, all)) {
+    // The fewest folders that tell the group apart; the whole folder when nothing does (the
+    // same file listed twice).
+    std::size_t deepest = 0;
+    for (std::size_t i : group) deepest = std::max(deepest, folderDepth(files[i].path));
+    std::vector<Text> tails(files.size());
+    for (std::size_t depth = 1; depth <= std::max<std::size_t>(deepest, 1); ++depth) {
+      for (std::size_t i : group) tails[i] = folderTail(files[i].path, depth);
+      if (clashes(tails, group).empty()) break;
+    }
+    for (std::size_t i : group)
+      if (!tails[i].empty()) captions[i] = name + u" (" + tails[i] + u")";
+  }
+  return captions;
 }
 
 StartWindow::StartWindow(Engine& engine, std::filesystem::path dataFolder, WordSession* documents)
@@ -194,13 +247,15 @@ void StartWindow::listRecentFiles() {
     e_.ShowMessageBox(u"تنبيه", u"لا توجد ملفات سابقة في معالج النصوص\r\n", 1, 0);
     return;
   }
+  if (files.size() > static_cast<std::size_t>(kMaxRows)) files.resize(kMaxRows);
+  // Names are told apart among the rows shown, not against files left out of the list.
+  const std::vector<Text> captions = recentFileCaptions(files);
   rows.clear();
   rowTops.clear();
   List1.clear();
-  for (const RecentFile& file : files) {
-    if (static_cast<int>(rows.size()) >= kMaxRows) break;
-    List1.push_back(file.path);
-    rows.push_back(recentFileCaption(file.name));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    List1.push_back(files[i].path);
+    rows.push_back(captions[i]);
     rowTops.push_back(rowTops.empty() ? kRowTop : rowTops.back() + kRowHeight + kRowGap);
     height = rowTops.back() + kRowHeight + 150;
     notify();
@@ -231,12 +286,6 @@ void StartWindow::openRecentFile(int row) {
   if (startWork) startWork();
 }
 
-void StartWindow::openWebPage() {
-  e_.state.PendingUrl = kMushafFontsPageUrl;
-  // Where no browser opens it, the writer gets the address to open another way.
-  if (!e_.GoToStite())
-    e_.ShowMessageBox(u"تعذر فتح صفحة البرنامج",
-                      u"لم يفتح أي متصفح صفحة البرنامج.\r\nافتح هذا العنوان في متصفحك:\r\n" + kMushafFontsPageUrl + u"\r\n", 1, 0);
-}
+void StartWindow::openWebPage() { openMushafFontsPage(e_); }
 
 }  // namespace zeloran

@@ -24,6 +24,12 @@ inline constexpr std::array<const char*, 4> kBookTemplates = {"A4.dotx", "Book13
 // extension.
 Text recentFileCaption(Text name);
 
+// The rows of a recent-file list: each file as recentFileCaption shows it, except where two
+// rows would read the same (kitab.odt and kitab.docx): those keep their extension, and files
+// of the same name in different folders are followed by their folder's name in brackets, with
+// as many of the folders above it as tell them apart ("kitab.odt (2023/books)").
+std::vector<Text> recentFileCaptions(const std::vector<RecentFile>& files);
+
 // Asked when a way is chosen while the word processor already has a document: "ok" goes on
 // to work with that document.
 inline const Text kDocumentOpenTitle = u"ملف مفتوح في معالج النصوص";

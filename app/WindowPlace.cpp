@@ -88,8 +88,9 @@ Box placeBeside(const Box& wanted, const Box& screen, const Box& toolbar, int ga
   });
 }
 
-Box firstToolbarPlace(const Box& screen, int width, int height) {
-  return keepOnScreen({screen.left + (screen.width - width) / 2, screen.top, width, height}, screen);
+Box firstToolbarPlace(const Box& screen, int width, int height, bool rightToLeft) {
+  const int left = rightToLeft ? screen.left + kWindowEndRoom : screen.right() - kWindowEndRoom - width;
+  return keepOnScreen({left, screen.top, width, height}, screen);
 }
 
 ToolbarPlaces::ToolbarPlaces(std::filesystem::path file) : file_(std::move(file)) {

@@ -29,10 +29,17 @@ Box centredOver(int width, int height, const std::optional<Box>& over, const Box
 // least of the toolbar. An empty toolbar (none shown) only keeps the window on the screen.
 Box placeBeside(const Box& wanted, const Box& screen, const Box& toolbar, int gap);
 
+// Room kept free at the end of the screen's top edge, past the toolbar's first place: the
+// word processor's own window buttons, its document close button and its scroll bar. Writer on
+// GTK 3 maximised draws them in the last 73 pixels at 1366x768 and at 1920x1080 alike.
+inline constexpr int kWindowEndRoom = 73;
+
 // The toolbar's first place: at the top edge of the screen, over the word processor's title
-// and bars rather than the page's text, centred: the corners hold the window's own buttons
-// (close, minimise), on the right of a left-to-right desktop and the left of a right-to-left one.
-Box firstToolbarPlace(const Box& screen, int width, int height);
+// and bars rather than the page's text, at the end of the edge away from its menus (the right
+// of a left-to-right desktop, the left of a right-to-left one), `kWindowEndRoom` short of the
+// corner. Writer's menus end a third of the way across even a 1366-pixel screen; its tool bars
+// leave the end of the edge free on wide screens and fill it least on narrow ones.
+Box firstToolbarPlace(const Box& screen, int width, int height, bool rightToLeft);
 
 // A screen as the places remember it: its name and size.
 struct ScreenKey {

@@ -19,6 +19,22 @@ std::filesystem::path defaultSettingsFolder() {
          std::filesystem::path(u"زيلوران الثاني");
 }
 
+std::filesystem::path xdgUserDataFolder(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && *xdgDataHome == '/') return std::filesystem::path(xdgDataHome) / "zeloran";
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "zeloran";
+  return {};
+}
+
+std::filesystem::path userDataFolder() {
+#ifdef _WIN32
+  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+  if (!local || !*local) return {};
+  return std::filesystem::path(local) / "Zeloran";
+#else
+  return xdgUserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
+}
+
 bool ensureSettingsFolder(const std::filesystem::path& folder) {
   if (folder.empty()) return false;
   std::error_code ec;

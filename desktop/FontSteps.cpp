@@ -28,10 +28,10 @@ class ToolkitFonts : public FontRegistry {
 
 }  // namespace
 
-bool fontSteps(Engine& engine, FontRegistry& system, const std::filesystem::path& programFolder) {
+bool fontSteps(Engine& engine, FontRegistry& system, const std::filesystem::path& programFiles,
+               const std::filesystem::path& handFonts) {
   ToolkitFonts fonts(system);
-  registerProgramFonts(fonts, programFolder / "fonts");
-  const std::filesystem::path handFonts = programFolder / "HandFonts";
+  registerProgramFonts(fonts, programFiles / "fonts");
   if (!pageFontsMissing(engine, handFonts)) return true;
   PageFontInstaller installer(engine, fonts, handFonts);
   QuranFontInstallerWindow window(installer);

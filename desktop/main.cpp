@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/Engine.h"
+#include "app/PageFonts.h"
 #include "app/ProgramFiles.h"
 #include "app/StartWindow.h"
 #include "app/TafseerModel.h"
@@ -145,7 +146,10 @@ int main(int argc, char** argv) {
   };
 
   // The start-up's font steps: the program's own fonts, then the page fonts.
-  if (!desktop::fontSteps(engine, platform.startUpFonts(), programFiles)) return 1;
+  // The page fonts: beside a build, in the writer's own folder when installed.
+  const fs::path handFonts =
+      pageFontFolder(platform.programFolder(), programFiles, canWriteIn(programFiles), userDataFolder());
+  if (!desktop::fontSteps(engine, platform.startUpFonts(), programFiles, handFonts)) return 1;
 
   TopBarWindow& bar = windows.topBar();
   bar.onQuit = [] { QCoreApplication::exit(0); };
@@ -221,7 +225,7 @@ int main(int argc, char** argv) {
   });
   bar.addAction(openTafseer);
   bar.setContextMenuPolicy(Qt::ActionsContextMenu);
-  QuranFontInstallerWindow::addToMenu(bar, engine, platform.startUpFonts(), programFiles / "HandFonts");
+  QuranFontInstallerWindow::addToMenu(bar, engine, platform.startUpFonts(), handFonts);
 
   // Listening before the toolbar shows: a copy made the moment it appears is taken up.
   platform.listen();

@@ -12,6 +12,7 @@
 #include "core/Engine.h"
 #include "app/PageFonts.h"
 #include "app/TafseerModel.h"
+#include "platform/qt/DesktopServices.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ToolWindows.h"
 #include "windows/Common.h"
@@ -36,13 +37,13 @@ QLabel* addText(QWidget* parent, const char* name, const QString& text, int top,
 }  // namespace
 
 QuranFontInstallerWindow::QuranFontInstallerWindow(PageFontInstaller& installer)
-    : e_(installer.engine()), installer_(&installer), folder_(installer.folder()) {
+    : openFolder(openLocalFolder), e_(installer.engine()), installer_(&installer), folder_(installer.folder()) {
   build(false);
 }
 
 QuranFontInstallerWindow::QuranFontInstallerWindow(Engine& engine, FontRegistry& registry,
                                                    std::filesystem::path handFonts)
-    : e_(engine), registry_(&registry), folder_(std::move(handFonts)) {
+    : openFolder(openLocalFolder), e_(engine), registry_(&registry), folder_(std::move(handFonts)) {
   build(true);
 }
 
@@ -104,25 +105,33 @@ void QuranFontInstallerWindow::build(bool fromMenu) {
   top += 600;
   finding_ = addText(this, "Finding", {}, top, 420, 11);
   top += 480;
+  addText(this, "Source", toQString(kInstallerSourceCaption), top, 700, 11);
+  top += 760;
 
   if (fromMenu) {
     struct Button {
       const char* name;
       const char16_t* caption;
       const char16_t* tip;
-      int left;
+      int left, row;
     };
-    for (const Button& b : {Button{"Install", u"تثبيت الخطوط", u"يسجل ملفات الخطوط التي في المجلد لجلستك هذه", kWidth - 2640},
-                            Button{"Close", u"إغلاق", u"إغلاق المثبت", 240}}) {
+    // Right to left: installing first, closing last.
+    for (const Button& b :
+         {Button{"Install", u"تثبيت الخطوط", u"يسجل ملفات الخطوط التي في المجلد لجلستك هذه", kWidth - 2640, 0},
+          Button{"OpenFolder", u"فتح المجلد", u"يفتح مجلد الخطوط (وينشئه إن لم يوجد) لتضع فيه ملفاتها", kWidth - 5200, 0},
+          Button{"FontsPage", u"صفحة الخطوط", u"يفتح صفحة البرنامج التي تنزل منها خطوط المصحف اليدوية", kWidth - 2640, 1},
+          Button{"Close", u"إغلاق", u"إغلاق المثبت", 240, 1}}) {
       auto* button = new QPushButton(QString::fromUtf16(b.caption), this);
       button->setObjectName(QString::fromLatin1(b.name));
       button->setFont(uiFont(11));
       button->setToolTip(QString::fromUtf16(b.tip));
-      button->setGeometry(pxRect(b.left, top, 2400, 480));
+      button->setGeometry(pxRect(b.left, top + b.row * kButtonsHeight, 2400, 480));
     }
     connect(button("Install"), &QPushButton::clicked, this, &QuranFontInstallerWindow::install);
+    connect(button("OpenFolder"), &QPushButton::clicked, this, &QuranFontInstallerWindow::showFolder);
+    connect(button("FontsPage"), &QPushButton::clicked, this, [this] { openMushafFontsPage(e_); });
     connect(button("Close"), &QPushButton::clicked, this, &QWidget::close);
-    top += kButtonsHeight;
+    top += 2 * kButtonsHeight;
   }
   setFixedSize(px(kWidth), px(top + 120));
   new DragArea(this, this);
@@ -140,6 +149,15 @@ void QuranFontInstallerWindow::install() {
   for (const Text& file : installer_->List2) QFontDatabase::addApplicationFont(toQString(file));
   button("Install")->setEnabled(outcome != PageFontInstaller::Outcome::Registered);
   refresh();
+}
+
+void QuranFontInstallerWindow::showFolder() {
+  // The writer is to put files there: a missing folder is made first.
+  const bool opened = ensurePageFontFolder(folder_) && openFolder && openFolder(folder_);
+  refresh();
+  if (!opened)
+    e_.ShowMessageBox(u"تعذر فتح المجلد",
+                      u"لم أتمكن من فتح مجلد الخطوط، افتحه بنفسك:\r\n" + leftToRight(folder_.u16string()) + u"\r\n", 1, 0);
 }
 
 QLabel* QuranFontInstallerWindow::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }

@@ -1,12 +1,14 @@
 // The page-font installer window (QuranFontInstaller): a title band, the count of font files
 // still to register going down while the installer works, what the installer does, the
-// folder it reads (left to right) and what it found there. At start-up the start-up checks
-// drive it; opened from the toolbar's menu it has its own install and close buttons.
+// folder it reads (left to right), what it found there and where the fonts come from. At
+// start-up the start-up checks drive it; opened from the toolbar's menu it has its own buttons:
+// install, open the folder (made when missing), the fonts' web page, close.
 // Centred on the screen.
 #pragma once
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -38,9 +40,13 @@ class QuranFontInstallerWindow : public QWidget {
   QLabel* label(const char* name) const;
   QPushButton* button(const char* name) const;
 
+  // Shows a local folder in the file manager; the desktop's own by default.
+  std::function<bool(const std::filesystem::path&)> openFolder;
+
  private:
   void build(bool fromMenu);
   void install();
+  void showFolder();
 
   Engine& e_;
   FontRegistry* registry_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -324,7 +325,10 @@ void TopBarWindow::keepInPlace() {
       place.left = whole.left() + left->left;
       place.top = whole.top() + left->top;
     } else if (!shownOnce_) {
-      place = firstToolbarPlace(toBox(screen->availableGeometry()), width(), height());
+      // The word processor's menus follow the desktop's language, not the program's own
+      // right-to-left windows.
+      place = firstToolbarPlace(toBox(screen->availableGeometry()), width(), height(),
+                                QLocale::system().textDirection() == Qt::RightToLeft);
     }
   }
   placedOn_ = key;

@@ -22,6 +22,12 @@ bool QtUrlOpener::open(const Text& url) {
   return QDesktopServices::openUrl(QUrl(toQString(url), QUrl::StrictMode));
 }
 
+bool openLocalFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(pathToQString(folder)));
+}
+
 namespace {
 
 // Placed once Qt has sized it for its text, before it is drawn.

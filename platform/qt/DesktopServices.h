@@ -1,7 +1,8 @@
 // The desktop's services the engine asks for: opening a web address in the user's browser
-// and the plain message box with one OK button.
+// (and one of the program's own folders in the file manager), and the plain message box.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "core/Ports.h"
@@ -17,6 +18,10 @@ class QtUrlOpener : public UrlOpener {
   bool open(const Text& url) override;
   static bool isWebAddress(const Text& url);
 };
+
+// Opens a folder the program itself names in the desktop's file manager, as a local file
+// address: never an address from outside, which only QtUrlOpener takes.
+bool openLocalFolder(const std::filesystem::path& folder);
 
 // The plain message: a box of its own (the toolkit's says "OK" in English), sized for its
 // text, with an Arabic "موافق", opened over the writer's document.

@@ -46,6 +46,53 @@ TEST(StartWindowTest, RecentFileCaptionsShowTheNameWithoutItsExtension) {
     EXPECT_EQ(recentFileCaption(c.name), c.caption) << toUtf8(c.name);
 }
 
+// Rows that would read the same are told apart: by their extension, then by their folders.
+TEST(StartWindowTest, RecentFilesOfTheSameNameAreToldApart) {
+  struct Case {
+    const char* what;
+    std::vector<const char16_t*> paths;  // the name is the path's last part
+    std::vector<const char16_t*> captions;
+  };
+  const Case cases[] = {
+      {"unique names stay as they were", {u"/home/a/kitab.odt", u"/home/a/bahth.docx", u"/home/a/خطبة.doc"},
+       {u"kitab", u"bahth", u"خطبة"}},
+      {"the same name, other extensions", {u"/home/a/kitab.odt", u"/home/a/kitab.docx", u"/home/a/bahth.docx"},
+       {u"kitab.odt", u"kitab.docx", u"bahth"}},
+      {"three of a name", {u"/d/kitab.odt", u"/d/kitab.docx", u"/d/kitab.rtf"}, {u"kitab.odt", u"kitab.docx", u"kitab.rtf"}},
+      {"the same name and extension in two folders", {u"/home/a/books/kitab.odt", u"/home/a/old/kitab.odt"},
+       {u"kitab.odt (books)", u"kitab.odt (old)"}},
+      {"folders of the same name: the folders above them too",
+       {u"/home/a/2023/books/kitab.odt", u"/home/a/2024/books/kitab.odt", u"/home/a/2024/books/kitab.docx"},
+       {u"kitab.odt (2023/books)", u"kitab.odt (2024/books)", u"kitab.docx"}},
+      {"letter case tells names apart", {u"/d/Kitab.odt", u"/d/kitab.docx"}, {u"Kitab", u"kitab"}},
+      {"a name with dots of its own", {u"/d/a.b.odt", u"/d/a.b.docx", u"/d/a.odt"}, {u"a.b.odt", u"a.b.docx", u"a"}},
+      {"the same file twice", {u"/d/e/kitab.odt", u"/d/e/kitab.odt"}, {u"kitab.odt (d/e)", u"kitab.odt (d/e)"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RecentFile> files;
+    for (const char16_t* p : c.paths) files.push_back({fs::path(p), fs::path(p).filename().u16string()});
+    std::vector<Text> expected;
+    for (const char16_t* caption : c.captions) expected.push_back(fs::path(caption).make_preferred().u16string());
+    EXPECT_EQ(recentFileCaptions(files), expected) << c.what;
+  }
+}
+
+TEST(StartWindowTest, TheListTellsApartOnlyTheNamesItShows) {
+  StartCase t;
+  std::vector<RecentFile> recent;
+  recent.push_back({t.files.path() / "kitab.odt", u"kitab.odt"});
+  recent.push_back({t.files.path() / "kitab.docx", u"kitab.docx"});
+  for (int i = 0; i < 6; ++i) recent.push_back({t.files.path() / ("f" + std::to_string(i) + ".docx"), u"f" + fromUtf8(std::to_string(i)) + u".docx"});
+  recent.push_back({t.files.path() / "f0.odt", u"f0.odt"});  // ninth: not listed, so f0 stays f0
+  t.doc.setRecentFiles(recent);
+  t.start.listRecentFiles();
+  ASSERT_EQ(t.start.rows.size(), 8u);
+  EXPECT_EQ(t.start.rows[0], u"kitab.odt");
+  EXPECT_EQ(t.start.rows[1], u"kitab.docx");
+  EXPECT_EQ(t.start.rows[2], u"f0");
+  EXPECT_EQ(t.start.List1[1], recent[1].path);
+}
+
 TEST(StartWindowTest, AtMostEightRecentFilesAreListedOneBelowTheOtherAndASecondClickDoesNothing) {
   StartCase t;
   std::vector<RecentFile> recent;

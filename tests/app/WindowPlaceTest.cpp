@@ -111,16 +111,63 @@ TEST(WindowPlaceTest, NoToolbarOnlyKeepsTheWindowOnTheScreen) {
   for (const auto& c : cases) EXPECT_EQ(placeBeside(c.wanted, screen, Box{}, kGap), c.expected) << c.what;
 }
 
-TEST(WindowPlaceTest, TheToolbarFirstOpensCentredAtTheTopEdge) {
+TEST(WindowPlaceTest, TheToolbarFirstOpensAtTheTopEdgeAwayFromTheMenus) {
   const struct {
-    Box screen, expected;
+    Box screen;
+    bool rightToLeft;
+    Box expected;
     const char* what;
   } cases[] = {
-      {{0, 0, 1366, 768}, {483, 0, kBarWidth, kBarHeight}, "the laptop"},
-      {{1366, 24, 1920, 1056}, {1366 + 760, 24, kBarWidth, kBarHeight}, "a monitor to its right, below a top panel"},
-      {{0, 0, 300, 100}, {0, 0, 300, 100}, "a screen smaller than the toolbar: cut to it"},
+      {{0, 0, 1366, 768}, false, {1366 - 73 - kBarWidth, 0, kBarWidth, kBarHeight}, "the laptop"},
+      {{0, 0, 1366, 768}, true, {73, 0, kBarWidth, kBarHeight}, "the laptop, a right-to-left desktop"},
+      {{1366, 24, 1920, 1056}, false, {1366 + 1920 - 73 - kBarWidth, 24, kBarWidth, kBarHeight},
+       "a monitor to its right, below a top panel"},
+      {{1366, 24, 1920, 1056}, true, {1366 + 73, 24, kBarWidth, kBarHeight}, "the monitor, right to left"},
+      {{0, 0, 300, 100}, false, {0, 0, 300, 100}, "a screen smaller than the toolbar: cut to it"},
+      {{0, 0, 300, 100}, true, {0, 0, 300, 100}, "the small screen, right to left"},
+      {{0, 0, 420, 300}, false, {0, 0, kBarWidth, kBarHeight}, "no room for the corner: on the screen all the same"},
   };
-  for (const auto& c : cases) EXPECT_EQ(firstToolbarPlace(c.screen, kBarWidth, kBarHeight), c.expected) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(firstToolbarPlace(c.screen, kBarWidth, kBarHeight, c.rightToLeft), c.expected) << c.what;
+}
+
+// Writer on GTK 3 maximised under a left-to-right desktop, measured on screenshots: the first
+// place leaves the menus, the window's own buttons and the scroll bar free, and of the places
+// along the top edge that do, it covers the least of the two tool bars (on the wide screen none).
+TEST(WindowPlaceTest, TheFirstPlaceLeavesWritersMenusFreeAndCoversItsToolBarsLeastOnTheMeasuredScreens) {
+  struct Writer {
+    int width, height;
+    std::vector<Box> keepFree;  // menus, document close button, window buttons, scroll bar
+    Box standardBar, formattingBar;
+  };
+  const Writer writers[] = {
+      {1366, 768, {{9, 19, 544, 24}, {1346, 27, 8, 9}, {1316, 0, 50, 19}, {1293, 122, 15, 646}},
+       {11, 44, 1233, 37}, {4, 81, 1360, 40}},
+      {1920, 1080, {{9, 19, 544, 24}, {1900, 27, 8, 9}, {1870, 0, 50, 19}, {1847, 122, 15, 958}},
+       {11, 44, 1233, 37}, {4, 81, 1397, 40}},
+  };
+  for (const Writer& w : writers) {
+    const std::string what = std::to_string(w.width) + "x" + std::to_string(w.height);
+    auto barsCovered = [&](const Box& b) { return overlapArea(b, w.standardBar) + overlapArea(b, w.formattingBar); };
+    auto clear = [&](const Box& b) {
+      for (const Box& k : w.keepFree)
+        if (overlapArea(b, k) != 0) return false;
+      return true;
+    };
+    long long least = -1;
+    for (int left = 0; left + kBarWidth <= w.width; ++left) {
+      const Box b{left, 0, kBarWidth, kBarHeight};
+      if (clear(b) && (least < 0 || barsCovered(b) < least)) least = barsCovered(b);
+    }
+    const Box place = firstToolbarPlace({0, 0, w.width, w.height}, kBarWidth, kBarHeight, false);
+    EXPECT_TRUE(clear(place)) << what;
+    EXPECT_EQ(barsCovered(place), least) << what;
+    // The centred place it had before covered the Window and Help menus (1366), or more of
+    // the tool bars (1920).
+    const Box centred{(w.width - kBarWidth) / 2, 0, kBarWidth, kBarHeight};
+    EXPECT_TRUE(!clear(centred) || barsCovered(centred) > least) << what;
+  }
+  EXPECT_EQ(overlapArea(firstToolbarPlace({0, 0, 1920, 1080}, kBarWidth, kBarHeight, false), writers[1].formattingBar), 0);
 }
 
 class ToolbarPlacesTest : public ::testing::Test {

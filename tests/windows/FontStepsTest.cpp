@@ -25,7 +25,7 @@ TEST(FontStepsTest, TheProgramsFontsAndThePageFontsReachTheWindowsAndLaterProgra
   t.doc.setHasDocument(false);  // no document open: the installer may run
 
   LoginFonts fonts("login-1");
-  EXPECT_TRUE(desktop::fontSteps(t.engine, fonts, program.path()));
+  EXPECT_TRUE(desktop::fontSteps(t.engine, fonts, program.path(), program.path() / "HandFonts"));
   EXPECT_TRUE(t.engine.state.HandFontsInstalled);
   EXPECT_TRUE(t.engine.state.PageFontsLoaded);
   const QStringList families = QFontDatabase::families();
@@ -43,7 +43,7 @@ TEST(FontStepsTest, AWordProcessorWithADocumentEndsTheProgramBeforeAnythingIsReg
   testing::FakeFontCatalogue screen{u"Amiri"};
   t.engine.ports.fonts = &screen;
   LoginFonts fonts("login-1");
-  EXPECT_FALSE(desktop::fontSteps(t.engine, fonts, program.path()));
+  EXPECT_FALSE(desktop::fontSteps(t.engine, fonts, program.path(), program.path() / "HandFonts"));
   EXPECT_EQ(t.messageBox.shown.size(), 1u);
   EXPECT_FALSE(fs::exists(LoginFonts::folder() / "QCF_P001.ttf"));
   EXPECT_FALSE(t.engine.state.PageFontsLoaded);

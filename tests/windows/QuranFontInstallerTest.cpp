@@ -1,5 +1,6 @@
 // The page-font installer: the font steps of the start-up, the count going down in its
-// window, the refusal while the word processor has a document.
+// window, the refusal while the word processor has a document, the folder it reads and where
+// the fonts come from.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +10,8 @@
 #include <fstream>
 
 #include "app/PageFonts.h"
+#include "core/SettingsFolder.h"
+#include "core/Urls.h"
 #include "windows/Common.h"
 #include "windows/QuranFontInstallerWindow.h"
 #include "windows/TopBarWindow.h"
@@ -199,6 +202,73 @@ TEST_F(InstallerTest, TheToolbarsMenuOpensItAndItSaysWhatItDoesWhereAndWhatItFou
   EXPECT_TRUE(window->isVisible());
   delete entry;  // the window goes with its entry
   QApplication::processEvents();
+}
+
+// Installed, the writer's own folder is read: the window names it, its button makes it and
+// opens it, and the other button opens the page the fonts come from.
+TEST_F(InstallerTest, TheWritersFolderIsNamedMadeAndOpenedAndTheFontsPageOffered) {
+  t.engine.ports.fonts = nullptr;
+  testing::TempFolder home;
+  const fs::path folder = pageFontFolder(program.path() / "bin", program.path(), false,
+                                         xdgUserDataFolder(nullptr, home.path().c_str()));
+  ASSERT_EQ(folder, home.path() / ".local" / "share" / "zeloran" / "HandFonts");
+  QWidget bar;
+  QuranFontInstallerWindow::addToMenu(bar, t.engine, registry, folder)->trigger();
+  QuranFontInstallerWindow* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* i = qobject_cast<QuranFontInstallerWindow*>(w); i && i->isVisible()) window = i;
+  ASSERT_NE(window, nullptr);
+  std::vector<fs::path> opened;
+  window->openFolder = [&](const fs::path& f) {
+    opened.push_back(f);
+    return fs::is_directory(f);  // as the file manager needs it
+  };
+  EXPECT_EQ(window->label("Folder")->text(), QChar(0x2066) + QString::fromStdU16String(folder.u16string()) + QChar(0x2069));
+  EXPECT_EQ(window->label("Source")->text(), QString::fromStdU16String(kInstallerSourceCaption));
+  EXPECT_TRUE(window->label("Finding")->text().startsWith(QStringLiteral("لم أجد هذا المجلد")));
+  for (const char* name : {"Purpose", "FolderCaption", "Folder", "Finding", "Source"})
+    EXPECT_TRUE(window->rect().contains(window->label(name)->geometry())) << name;
+  for (const char* name : {"Install", "OpenFolder", "FontsPage", "Close"}) {
+    ASSERT_NE(window->button(name), nullptr) << name;
+    EXPECT_TRUE(window->rect().contains(window->button(name)->geometry())) << name;
+    for (const char* other : {"Install", "OpenFolder", "FontsPage", "Close"})
+      if (std::string(name) != other)
+        EXPECT_FALSE(window->button(name)->geometry().intersects(window->button(other)->geometry())) << name << other;
+  }
+  testing::keepScreenshot(window->grab().toImage(), "installer-user-folder");
+
+  QTest::mouseClick(window->button("OpenFolder"), Qt::LeftButton);
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(opened, std::vector<fs::path>{folder});
+  EXPECT_TRUE(t.messageBox.shown.empty());
+  EXPECT_TRUE(window->label("Finding")->text().startsWith(QStringLiteral("لم أجد في المجلد ملف خط ttf")))
+      << "the finding follows the folder just made";
+
+  QTest::mouseClick(window->button("FontsPage"), Qt::LeftButton);
+  EXPECT_EQ(t.urls.opened, std::vector<Text>{kMushafFontsPageUrl});
+  EXPECT_TRUE(t.messageBox.shown.empty());
+  window->close();
+}
+
+// Neither the folder nor the browser may open: the writer is given the folder and the address.
+TEST_F(InstallerTest, WhatCannotBeOpenedIsToldWithItsPlace) {
+  t.engine.ports.fonts = nullptr;
+  QWidget bar;
+  QuranFontInstallerWindow::addToMenu(bar, t.engine, registry, handFonts)->trigger();
+  QuranFontInstallerWindow* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* i = qobject_cast<QuranFontInstallerWindow*>(w); i && i->isVisible()) window = i;
+  ASSERT_NE(window, nullptr);
+  window->openFolder = [](const fs::path&) { return false; };
+  t.urls.opens = false;
+  QTest::mouseClick(window->button("OpenFolder"), Qt::LeftButton);
+  EXPECT_TRUE(fs::is_directory(handFonts)) << "made all the same";
+  ASSERT_EQ(t.messageBox.shown.size(), 1u);
+  EXPECT_NE(t.messageBox.shown[0].text.find(handFonts.u16string()), Text::npos);
+  QTest::mouseClick(window->button("FontsPage"), Qt::LeftButton);
+  ASSERT_EQ(t.messageBox.shown.size(), 2u);
+  EXPECT_NE(t.messageBox.shown[1].text.find(kMushafFontsPageUrl), Text::npos);
+  window->close();
 }
 
 TEST_F(InstallerTest, FromTheMenuAnEmptyFolderOffersNothingToInstall) {

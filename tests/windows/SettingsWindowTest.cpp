@@ -446,8 +446,10 @@ TEST_F(SettingsWindowTest, TheFontChooserOffersTheInstalledFamiliesAndFillsTheRo
 TEST_F(SettingsWindowTest, ItMovesWithTheToolbar) {
   TopBarWindow& bar = t.desktop.topBar();
   const QPoint before = window->pos();
-  testing::drag(&bar, Qt::LeftButton, QPoint(40, 25));
-  EXPECT_EQ(window->pos(), before + QPoint(40, 25));
+  // Leftwards: the toolbar first opens near the screen's right end, where the window is
+  // already as far right as it fits.
+  testing::drag(&bar, Qt::LeftButton, QPoint(-40, 25));
+  EXPECT_EQ(window->pos(), before + QPoint(-40, 25));
   EXPECT_EQ(window->y(), bar.geometry().bottom() + 1 + px(50));
 }
 
@@ -457,7 +459,7 @@ TEST_F(SettingsWindowTest, ItFollowsADraggedPreviewJustBelowIt) {
   t.desktop.showPreview();
   HintWindow& hint = t.desktop.preview();
   ASSERT_TRUE(hint.isVisible());
-  testing::drag(hint.findChild<QWidget*>(QStringLiteral("Title")), Qt::LeftButton, QPoint(30, 20));
+  testing::drag(hint.findChild<QWidget*>(QStringLiteral("Title")), Qt::LeftButton, QPoint(-30, 20));
   EXPECT_EQ(window->x(), hint.x());
   EXPECT_EQ(window->y(), hint.geometry().bottom() + 1 + px(50));
 }

@@ -79,6 +79,27 @@ TEST(StartWindowsTest, TheRecentRowsShowUnderTheButtonsAndOpenTheirFile) {
   EXPECT_EQ(t.window.waitWindow(), nullptr);
 }
 
+TEST(StartWindowsTest, RowsOfTheSameNameShowWhatTellsThemApart) {
+  StartWindows t;
+  t.model.offerWays();
+  testing::TempFolder folder;
+  t.doc.setRecentFiles({{folder.path() / "kitab.odt", u"kitab.odt"},
+                        {folder.path() / "kitab.docx", u"kitab.docx"},
+                        {folder.path() / "old" / "bahth.docx", u"bahth.docx"},
+                        {folder.path() / "new" / "bahth.docx", u"bahth.docx"},
+                        {folder.path() / "خطبة.odt", u"خطبة.odt"}});
+  click(t.window.spot(QStringLiteral("Image1_2")));
+  const QString rows[] = {QStringLiteral("kitab.odt"), QStringLiteral("kitab.docx"), QStringLiteral("bahth.docx (old)"),
+                          QStringLiteral("bahth.docx (new)"), QStringLiteral("خطبة")};
+  for (int i = 0; i < 5; ++i) {
+    Hotspot* row = t.window.spot(QStringLiteral("ReFile%1").arg(i));
+    ASSERT_NE(row, nullptr) << i;
+    EXPECT_EQ(row->text(), rows[i]) << i;
+    EXPECT_TRUE(row->isVisible()) << i;
+  }
+  testing::keepScreenshot(t.window.grab().toImage(), "recent-files-same-names");
+}
+
 TEST(StartWindowsTest, TheChooserDisablesTheStartWindowAndAPictureMakesItsDocument) {
   StartWindows t;
   t.model.offerWays();

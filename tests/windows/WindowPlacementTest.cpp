@@ -4,6 +4,8 @@
 // ZELORAN_SCREENSHOTS=<folder> keeps pictures of the 1366x768 screen as a writer sees it.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -66,11 +68,18 @@ class WindowPlacementTest : public ::testing::Test {
   QScreen* monitor = nullptr;
 };
 
+// The toolbar's first place on the 1366x768 primary screen: the right end of the top edge, short
+// of the word processor's window buttons; the left end where the desktop reads right to left.
+QRect firstPlaceOnTheLaptop(const QWidget& bar) {
+  const bool rightToLeft = QLocale::system().textDirection() == Qt::RightToLeft;
+  return QRect(rightToLeft ? kWindowEndRoom : 1366 - kWindowEndRoom - bar.width(), 0, bar.width(), bar.height());
+}
+
 TEST_F(WindowPlacementTest, TheToolbarFirstOpensAtTheTopEdgeThenWhereItWasLeft) {
   TopBarWindow& bar = t.desktop.topBar();
   bar.showInPlace();
-  // Centred at the top edge of the primary screen.
-  EXPECT_EQ(bar.geometry(), QRect((1366 - bar.width()) / 2, 0, bar.width(), bar.height()));
+  // At the top edge of the primary screen, away from the word processor's menus.
+  EXPECT_EQ(bar.geometry(), firstPlaceOnTheLaptop(bar));
   keepScreen(laptop, "toolbar-first-start");
 
   // Dragged down and left on the laptop, then to the monitor: each screen keeps its place.
@@ -110,8 +119,7 @@ TEST_F(WindowPlacementTest, ARememberedPlaceOffTheScreenOrOnAnAbsentScreenIsMend
     std::ofstream(e.engine.paths.settingsFolder / ToolbarPlaces::kFileName) << c.file;
     TopBarWindow& bar = e.desktop.topBar();
     bar.showInPlace();
-    const QRect expected = c.expected.isNull() ? QRect((1366 - bar.width()) / 2, 0, bar.width(), bar.height())
-                                               : QRect(c.expected.topLeft(), bar.size());
+    const QRect expected = c.expected.isNull() ? firstPlaceOnTheLaptop(bar) : QRect(c.expected.topLeft(), bar.size());
     EXPECT_EQ(bar.geometry(), expected) << c.what;
   }
 }
