@@ -1,6 +1,7 @@
 #include "platform/qt/DesktopServices.h"
 
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -57,6 +58,8 @@ void QtPlainMessageBox::show(const Text& text, const Text& caption) {
   QPushButton* ok = box.addButton(QStringLiteral("موافق"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  // One answer: under the middle of the text, where the eye ends, as the program's own box has it.
+  if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
   if (opened) QTimer::singleShot(0, &box, [this, &box] { opened(box); });
   box.exec();
 }

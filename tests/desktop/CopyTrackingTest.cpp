@@ -247,14 +247,77 @@ TEST_F(CopyTracking, sixCommandsInARowAreEachWrittenAndTheOfficeKeepsAnswering) 
   }
 }
 
+// A message opens over the middle of the writer's document, where the writer is looking, and
+// the copy that brought it is done with.
+TEST_F(CopyTracking, aMessageOpensOverTheMiddleOfTheDocument) {
+  const DesktopHarness::Rect writer = harness_->writerWindow();
+  ASSERT_FALSE(writer.empty()) << "no Writer window";
+  for (const char16_t* refused : {u"الفلانية:3", u"البقرة:300"}) {
+    SCOPED_TRACE(toUtf8(refused));
+    harness_->typeSelectAndCopy(refused);
+    const DesktopHarness::Rect box = harness_->waitForWindow("زيلوران", std::chrono::seconds(10));
+    ASSERT_FALSE(box.empty()) << "no message";
+    harness_->screenshot(std::u16string(refused) == u"الفلانية:3" ? "message-unknown-sura" : "message-sura-ended");
+    EXPECT_NEAR(box.x + box.width / 2, writer.x + writer.width / 2, 40);
+    EXPECT_NEAR(box.y + box.height / 2, writer.y + writer.height / 2, 40);
+    EXPECT_TRUE(harness_->answerMessage("زيلوران", std::chrono::seconds(8)));
+  }
+}
+
+// A phrase found in several verses: the list has the keyboard at once (Down, Enter), writing
+// from it puts both windows away, and the words the writer types next go into the document.
+TEST_F(CopyTracking, theResultsTakeTheKeyboardAndTheWordsTypedAfterwardsGoIntoTheDocument) {
+  harness_->typeSelectAndCopy(u"الحمد لله رب العالمين");
+  ASSERT_FALSE(harness_->waitForWindow("Result").empty()) << "the results window did not open";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  harness_->screenshot("results-over-writer");
+  harness_->run("xdotool key --clearmodifiers Down");
+  harness_->run("xdotool key --clearmodifiers Return");
+  std::string doc = waitForNote("(1) [سورة الفاتحة:2]");
+  EXPECT_EQ(footnoteText(doc, 0), "(1) [سورة الفاتحة:2]") << "the first row's verse, chosen with the keys";
+  EXPECT_TRUE(harness_->waitForWindow("Result", std::chrono::seconds(2)).empty()) << "the list stayed open";
+  EXPECT_TRUE(harness_->waitForWindow("Hint", std::chrono::milliseconds(200)).empty()) << "the preview stayed open";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  harness_->run("xdotool type --delay 60 ' Amen'");
+  doc = harness_->waitForDocument(
+      [](const std::string& json) { return bodyText(json).find(" Amen") != std::string::npos; }, std::chrono::seconds(5));
+  EXPECT_NE(bodyText(doc).find(" Amen"), std::string::npos) << "the words typed next were lost: " << bodyText(doc);
+}
+
+// The preview tick: a phrase found in one verse is shown below the toolbar first, and written
+// only from the preview's write icon, which puts the preview away.
+TEST_F(CopyTracking, withThePreviewTickedAVerseFoundAloneIsShownBeforeItIsWritten) {
+  DesktopHarness::Rect bar = harness_->waitForWindow("TopBar");
+  ASSERT_FALSE(bar.empty());
+  const double scale = bar.width / 6000.0;  // the toolbar is 6000 twips wide
+  auto clickTick = [&] {
+    harness_->clickAt(bar.x + static_cast<int>((1770 + 165) * scale), bar.y + static_cast<int>((1220 + 165) * scale));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  };
+  clickTick();
+  harness_->typeSelectAndCopy(u"ذلك الكتاب لا ريب فيه");
+  const DesktopHarness::Rect preview = harness_->waitForWindow("Hint", std::chrono::seconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  harness_->screenshot("preview-before-writing");
+  const std::string before = harness_->writer().toJson();
+  EXPECT_FALSE(preview.empty()) << "no preview";
+  EXPECT_EQ(footnoteCount(before), 0u) << "written at once: " << bodyText(before);
+  if (!preview.empty()) {
+    harness_->clickAt(preview.x + preview.width - static_cast<int>((450 - 165) * scale),
+                      preview.y + static_cast<int>((35 + 165) * scale));
+    const std::string doc = waitForNote("(1) [سورة البقرة:2]");
+    EXPECT_TRUE(holdsVerse(bodyText(doc), u"البقرة", 2)) << bodyText(doc);
+    EXPECT_TRUE(harness_->waitForWindow("Hint", std::chrono::seconds(2)).empty()) << "the preview stayed";
+  }
+  clickTick();  // untick for the tests after
+}
+
 // A message answered with OK never ends the program: its windows are tool windows, which the
 // toolkit does not count, so closing the last ordinary window used to quit it.
 TEST_F(CopyTracking, theProgramStaysUpAfterEachMessageAndTracksTheNextCopy) {
   for (const char16_t* refused : {u"البقرة:300", u"البقرة:٣٠٠", u"الفلانية:3"}) {
-    const size_t windowsBefore = harness_->visibleProgramWindows();
     harness_->typeSelectAndCopy(refused);
-    ASSERT_TRUE(harness_->waitForProgramWindows(windowsBefore + 1)) << "no message for " << toUtf8(refused);
-    harness_->pressOkOfMessageBox();
+    ASSERT_TRUE(harness_->answerMessage("زيلوران", std::chrono::seconds(8))) << "no message for " << toUtf8(refused);
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     ASSERT_TRUE(harness_->programRunning()) << "the program ended after the message for " << toUtf8(refused);
     harness_->typeSelectAndCopy(u"الفاتحة:2");
@@ -282,9 +345,10 @@ TEST_F(CopyTracking, aStoppedOfficeNeverFreezesTheToolbar) {
   // Silent for longer than the program waits: the connection message, not a frozen toolbar.
   std::this_thread::sleep_for(std::chrono::seconds(11));
   harness_->screenshot("office-stopped");
-  EXPECT_GT(harness_->visibleProgramWindows(), windowsBefore) << "no connection message";
   ASSERT_EQ(kill(harness_->officePid(), SIGCONT), 0);
-  harness_->pressOkOfMessageBox();
+  // Told that Writer does not answer, not that something is broken.
+  EXPECT_TRUE(harness_->answerMessage("برنامج ليبر أوفيس رايتر لا يستجيب - زيلوران", std::chrono::seconds(3)))
+      << "no message that Writer does not answer";
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   harness_->typeSelectAndCopy(u"الفاتحة:3");
   EXPECT_EQ(footnoteText(waitForNote("(1) [سورة الفاتحة:3]"), 0), "(1) [سورة الفاتحة:3]");
@@ -296,7 +360,9 @@ TEST_F(CopyTracking, anOfficeClosedUnderTheProgramIsToldAndTheNextOfficeIsFollow
   harness_->endOffice();
   EXPECT_TRUE(harness_->waitForProgramWindows(windowsBefore + 1)) << "no connection message appeared";
   harness_->screenshot("connection-message");
-  harness_->pressOkOfMessageBox();
+  // Told that Writer was closed and only needs opening again.
+  EXPECT_TRUE(harness_->answerMessage("برنامج ليبر أوفيس رايتر مغلق - زيلوران", std::chrono::seconds(5)))
+      << "no message that Writer was closed";
   ASSERT_TRUE(harness_->startOffice()) << harness_->problem();
   // The program finds the new office within a second or so; a copy made before that is not
   // seen (the office tells only the listeners it has), so the writer, finding nothing

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "support/Shell.h"
@@ -369,13 +370,6 @@ bool DesktopHarness::waitForProgramWindows(size_t count) {
   return waitFor([&] { return visibleProgramWindows() >= count; }, 10s);
 }
 
-void DesktopHarness::pressOkOfMessageBox() {
-  // The newest of the program's windows is the message box; its button is 27 pixels above
-  // its foot.
-  run("eval $(xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --class zeloran | tail -1)); "
-      "xdotool mousemove --window $WINDOW $((WIDTH / 2)) $((HEIGHT - 27)) click 1");
-}
-
 bool DesktopHarness::answerMessage(const std::string& caption, std::chrono::milliseconds limit) {
   const std::string find = "xdotool search --onlyvisible --name '^" + caption + "$' | head -1";
   std::string id;
@@ -392,18 +386,34 @@ bool DesktopHarness::answerMessage(const std::string& caption, std::chrono::mill
       limit);
 }
 
+namespace {
+
+DesktopHarness::Rect geometryOf(DesktopHarness& h, const std::string& search) {
+  DesktopHarness::Rect r;
+  std::string geometry =
+      h.run("id=$(xdotool search --onlyvisible " + search + " | head -1); [ -n \"$id\" ] && xdotool getwindowgeometry --shell $id");
+  if (!geometry.empty())
+    std::sscanf(geometry.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &r.x, &r.y, &r.width, &r.height);
+  return r;
+}
+
+}  // namespace
+
 DesktopHarness::Rect DesktopHarness::waitForWindow(const std::string& name, std::chrono::milliseconds limit) {
   Rect r;
-  waitFor(
-      [&] {
-        std::string geometry = run("id=$(xdotool search --onlyvisible --name '^" + shownTitle(name) +
-                                   "$' | head -1); [ -n \"$id\" ] && xdotool getwindowgeometry --shell $id");
-        if (geometry.empty()) return false;
-        std::sscanf(geometry.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &r.x, &r.y, &r.width, &r.height);
-        return !r.empty();
-      },
-      limit);
+  waitFor([&] { return !(r = geometryOf(*this, "--name '^" + shownTitle(name) + "$'")).empty(); }, limit);
   return r;
+}
+
+DesktopHarness::Rect DesktopHarness::writerWindow() {
+  Rect biggest;
+  // The office's visible windows of its class: the document's is the largest.
+  std::istringstream ids(run("xdotool search --onlyvisible --class libreoffice-writer"));
+  for (std::string id; std::getline(ids, id);) {
+    const Rect r = geometryOf(*this, "--class libreoffice-writer | grep -x " + id);
+    if (r.width * r.height > biggest.width * biggest.height) biggest = r;
+  }
+  return biggest;
 }
 
 void DesktopHarness::pointTo(int x, int y) {

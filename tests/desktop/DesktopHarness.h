@@ -94,13 +94,11 @@ class DesktopHarness {
   // The program's windows on screen (the toolbar, a message box, the results window).
   size_t visibleProgramWindows();
   bool waitForProgramWindows(size_t count);
-  // Clicks the button of the program's message box (one button, centred at its foot).
-  void pressOkOfMessageBox();
   // Waits up to `limit` for the program's message box with that caption, and clicks its button
   // until the box has gone. false: no such box showed, or it stayed.
   bool answerMessage(const std::string& caption, std::chrono::milliseconds limit);
-  // The program's visible window with that name (its object name), in screen pixels; an empty
-  // rectangle when it is not on screen within `limit`.
+  // The program's visible window with that name (its code name, or a message's title), in
+  // screen pixels; an empty rectangle when it is not on screen within `limit`.
   struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width == 0 || height == 0; }
@@ -109,6 +107,8 @@ class DesktopHarness {
   // screen of that size, for the screenshots.
   static Rect screen();
   Rect waitForWindow(const std::string& name, std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // Writer's document window, in screen pixels; empty when none is on screen.
+  Rect writerWindow();
   // Moves the pointer to a point of the screen, and clicks there.
   void pointTo(int x, int y);
   void clickAt(int x, int y);

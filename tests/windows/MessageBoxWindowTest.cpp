@@ -112,6 +112,7 @@ TEST(MessageBoxWindowTest, BothBoxesOpenOverTheMiddleOfTheWritersDocument) {
     EXPECT_EQ(b.text(), QStringLiteral("لم أجد سورة بهذا الاسم: «الفلانية»\nلعلك تقصد: الفاتحة"));
     ASSERT_EQ(b.buttons().size(), 1);
     EXPECT_EQ(b.buttons().at(0)->text(), QStringLiteral("موافق"));
+    EXPECT_NEAR(b.buttons().at(0)->mapTo(&b, b.buttons().at(0)->rect().center()).x(), b.width() / 2, 2);
     EXPECT_NEAR(b.geometry().center().x(), documentMiddle.x(), 2);
     EXPECT_NEAR(b.geometry().center().y(), documentMiddle.y(), 2);
     QTest::keyClick(&b, Qt::Key_Escape);  // Escape answers as the one button does
