@@ -33,4 +33,8 @@ Text bracketTextForFont(TextView bracket, const Text& named, const Text& typedIn
   return replaced(bracket, kOrnateBrackets, &OrnateBracket::brace, &OrnateBracket::ornate);
 }
 
+Text bracketTextForSettings(TextView shown) {
+  return replaced(shown, kOrnateBrackets, &OrnateBracket::ornate, &OrnateBracket::brace);
+}
+
 }  // namespace zeloran

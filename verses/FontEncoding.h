@@ -51,5 +51,7 @@ inline constexpr std::array<OrnateBracket, 2> kOrnateBrackets{{
 // A bracket text for the font it is typed in: unchanged in the font the settings name
 // (`named`), with the braces of kOrnateBrackets made ornate in a stand-in for it.
 Text bracketTextForFont(TextView bracket, const Text& named, const Text& typedIn);
+// The other way: a bracket text as shown in a stand-in, back as the settings hold it.
+Text bracketTextForSettings(TextView shown);
 
 }  // namespace zeloran

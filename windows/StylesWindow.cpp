@@ -20,6 +20,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/ToolWindows.h"
 #include "settings/StandInFonts.h"
+#include "verses/FontEncoding.h"
 #include "windows/ChooseColorWindow.h"
 #include "windows/ChooseFontWindow.h"
 #include "windows/Common.h"
@@ -269,9 +270,11 @@ void StylesWindow::buildPanels() {
   QLineEdit* open = addBox(brackets, QStringLiteral("OpenItOth"), QRect(2800, 120, 1400, 360));
   QLineEdit* close = addBox(brackets, QStringLiteral("CloseItOth"), QRect(2800, 540, 1400, 360));
   for (QLineEdit* b : {open, close}) b->setAlignment(Qt::AlignCenter);
-  auto storable = [&s](const QString& t) { return !s.refusesForFile(fromQString(t)); };
-  commitOnPause(open, storable, [&s](const QString& t) { s.setBracket(1, fromQString(t)); });
-  commitOnPause(close, storable, [&s](const QString& t) { s.setBracket(2, fromQString(t)); });
+  // The boxes show the brackets as the page does (ornate in a stand-in font) and keep them
+  // as the settings file holds them.
+  auto storable = [&s](const QString& t) { return !s.refusesForFile(bracketTextForSettings(fromQString(t))); };
+  commitOnPause(open, storable, [&s](const QString& t) { s.setBracket(1, bracketTextForSettings(fromQString(t))); });
+  commitOnPause(close, storable, [&s](const QString& t) { s.setBracket(2, bracketTextForSettings(fromQString(t))); });
 
   // 2: the reference texts and their sample.
   QFrame* reference = panels_[kPanelReference];
@@ -450,14 +453,16 @@ void StylesWindow::refresh() {
     }
   }
 
-  setTextKeepingCursor(box(QStringLiteral("OpenItOth")), toQString(s.OpenItOth));
-  setTextKeepingCursor(box(QStringLiteral("CloseItOth")), toQString(s.CloseItOth));
+  const Text bracketFamily = s.styleRows.size() > 2 ? s.styleRows[2].StyleFont : Text();
+  const Text bracketShownIn = s.styleRows.size() > 2 ? documentFont(e_, 2, bracketFamily) : Text();
+  setTextKeepingCursor(box(QStringLiteral("OpenItOth")), toQString(bracketTextForFont(s.OpenItOth, bracketFamily, bracketShownIn)));
+  setTextKeepingCursor(box(QStringLiteral("CloseItOth")), toQString(bracketTextForFont(s.CloseItOth, bracketFamily, bracketShownIn)));
   const Text* footers[3] = {&s.Footer1, &s.Footer2, &s.Footer3};
   for (int i = 1; i <= 3; ++i) setTextKeepingCursor(box(QStringLiteral("Footer"), i), toQString(*footers[i - 1]));
   ayahMethod_->setText(toQString(s.AyahMethod));
   // The brackets and the reference sample are shown in the fonts of rows 2 and 3.
   if (s.styleRows.size() > 3) {
-    QFont bracketFont(toQString(documentFont(e_, 2, s.styleRows[2].StyleFont)), 12);
+    QFont bracketFont(toQString(bracketShownIn), 12);
     box(QStringLiteral("OpenItOth"))->setFont(bracketFont);
     box(QStringLiteral("CloseItOth"))->setFont(bracketFont);
     ayahMethod_->setFont(QFont(toQString(documentFont(e_, 3, s.styleRows[3].StyleFont)), 12));

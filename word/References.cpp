@@ -154,7 +154,9 @@ void MainForm::WriteBraketsInText() {
   w.moveRight(MoveUnit::Character, 1, true);
   w.setSelectionStyle(kNoteMarkStyle);
   w.moveRight(MoveUnit::Character, 1, false);
-  w.typeText(u") ");
+  w.typeText(u")");
+  // One blank after the mark, in the body style, so that the writer's next words are body
+  // text; two blanks would stand in the text as a typing error.
   w.setSelectionStyle(kBodyStyle);
   w.typeText(u" ");
   e_.MakeTopmost(WindowName::TopBar);

@@ -84,7 +84,7 @@ TEST(SavedDocumentTest, PdfShowsTheBracketedNoteAtThePageFootAndDocxKeepsTheText
   const std::string body = commandOutput("unzip -p " + quoted(out / "verse.docx") + " word/document.xml");
   EXPECT_NE(body.find("<w:t>(</w:t>"), std::string::npos) << body.substr(0, 2000);
   EXPECT_NE(body.find("w:footnoteReference"), std::string::npos);
-  EXPECT_NE(body.find("<w:t xml:space=\"preserve\">) </w:t>"), std::string::npos);
+  EXPECT_NE(body.find("<w:t>)</w:t>"), std::string::npos) << "the closing bracket of the mark";
 }
 
 }  // namespace

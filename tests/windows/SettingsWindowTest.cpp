@@ -319,6 +319,35 @@ TEST_F(SettingsWindowTest, TheColourChoosersBlackAndCloseButtons) {
   EXPECT_EQ(styleFont(5, FontProperty::Color), FontValue(0));
 }
 
+// The bracket boxes show the brackets as the page has them: ornate where a stand-in draws the
+// verse's brackets, kept in the settings as the braces the Quran fonts draw ornate.
+TEST_F(SettingsWindowTest, TheBracketBoxesShowTheBracketsAsThePageHasThem) {
+  const Text named = t.engine.styles.styleRows[2].StyleFont;
+  testing::FakeFontCatalogue withTheQuranFont{named, u"Amiri Quran"}, withAStandIn{u"Amiri Quran"};
+  struct Case {
+    const char* what;
+    testing::FakeFontCatalogue* fonts;
+    QString open, close;
+  };
+  const Case cases[] = {
+      {"the Quran font installed", &withTheQuranFont, QStringLiteral("{"), QStringLiteral("}")},
+      {"a stand-in", &withAStandIn, QStringLiteral("\uFD3F"), QStringLiteral("\uFD3E")},
+  };
+  for (const Case& c : cases) {
+    t.engine.ports.fonts = c.fonts;
+    window->refresh();
+    EXPECT_EQ(window->box(QStringLiteral("OpenItOth"))->text(), c.open) << c.what;
+    EXPECT_EQ(window->box(QStringLiteral("CloseItOth"))->text(), c.close) << c.what;
+  }
+  // Edited as shown, they are kept as the settings hold them.
+  click(window->control(QStringLiteral("More"), 1));
+  retype(window->box(QStringLiteral("OpenItOth")), QStringLiteral("\uFD3F "));
+  leave(window->box(QStringLiteral("OpenItOth")));
+  for (const auto& m : t.messageBox.shown) EXPECT_NE(m.text, unstorableMessage(u'\uFD3F')) << "refused as shown";
+  EXPECT_EQ(t.engine.styles.OpenItOth, u"{ ");
+  t.engine.ports.fonts = nullptr;
+}
+
 TEST_F(SettingsWindowTest, BesideAFontThatIsNotInstalledStandsTheFontDrawnInsteadAndNoNameIsCut) {
   testing::FakeFontCatalogue fonts{u"Amiri", u"Amiri Quran", u"DejaVu Sans"};
   fonts.substitutes = {{u"Al OnWan", u"DejaVu Sans"}};

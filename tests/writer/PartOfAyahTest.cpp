@@ -76,7 +76,7 @@ TEST_F(PartOfAyahTest, WordInsideALongerWordWritesTheWholeVerseWordWithAFootnote
   EXPECT_THAT(mainRuns(t.doc),
               ::testing::ElementsAre(RunView{u"{", kBracketStyle, u""}, RunView{verseWords(u"الفاتحة", 2, 3, 1), kVersePrintedStyle, kHafsFont},
                                      RunView{u"}", kBracketStyle, u""}, RunView{u"(", kNoteMarkStyle, u""},
-                                     RunView{u"#1", kNoteMarkStyle, u""}, RunView{u") ", kNoteMarkStyle, u""},
+                                     RunView{u"#1", kNoteMarkStyle, u""}, RunView{u")", kNoteMarkStyle, u""},
                                      RunView{u" ", kBodyStyle, u""}));
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:2]");
   EXPECT_EQ(t.engine.main.CommandsHandled, 1u);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{0, {{u" ", kBodyStyle, u""}}, 0, 0},
                       ModeCase{1, {{u" [سورة الفاتحة:2]", kNoteTextStyle, u""}, {u" ", kBodyStyle, u""}}, 0, 0},
                       ModeCase{3,
-                               {{u"(", kNoteMarkStyle, u""}, {u"#1", kNoteMarkStyle, u""}, {u") ", kNoteMarkStyle, u""},
+                               {{u"(", kNoteMarkStyle, u""}, {u"#1", kNoteMarkStyle, u""}, {u")", kNoteMarkStyle, u""},
                                 {u" ", kBodyStyle, u""}},
                                0, 1}));
 
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PartOfAyahTest, MissingStyleIsCreatedAndThePartWrittenOnce) {
   t.doc.deleteStyle(kNoteMarkStyle);  // fails after the part and its note are in the document
   writePart(u"الفاتحة", 2, u"الحمد");
-  EXPECT_EQ(t.doc.mainText(), u"{" + verseWords(u"الفاتحة", 2, 0, 1) + u"}(1)  ");
+  EXPECT_EQ(t.doc.mainText(), u"{" + verseWords(u"الفاتحة", 2, 0, 1) + u"}(1) ");
   EXPECT_EQ(t.doc.footnotes().size(), 1u);
   EXPECT_TRUE(t.messageBox.shown.empty());
 }

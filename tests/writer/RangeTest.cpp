@@ -29,7 +29,7 @@ TEST_F(RangeTest, WholeSuraIsOneBlockWithOneReference) {
     expected.push_back({printedVerse(u"الفاتحة", n), kVersePrintedStyle, kHafsFont});
   }
   expected.insert(expected.end(), {{u"}", kBracketStyle, u""}, {u"(", kNoteMarkStyle, u""}, {u"#1", kNoteMarkStyle, u""},
-                                   {u") ", kNoteMarkStyle, u""}, {u" ", kBodyStyle, u""}});
+                                   {u")", kNoteMarkStyle, u""}, {u" ", kBodyStyle, u""}});
   EXPECT_EQ(mainRuns(t.doc), expected);
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:1-7]");
   EXPECT_EQ(t.doc.undoGroupsClosed(), 2) << "the program's styles, then the block: one undo step each";
@@ -146,7 +146,7 @@ class RangeMissingStyleTest : public RangeTest, public ::testing::WithParamInter
 TEST_P(RangeMissingStyleTest, StylesAreCreatedAndTheBlockIsWrittenOnce) {
   t.doc.deleteStyle(fromUtf8(GetParam()));
   writeRange(u"الفاتحة", 1, 3);
-  EXPECT_EQ(t.doc.mainText(), u"{" + block(u"الفاتحة", 1, 3) + u"}(1)  ");
+  EXPECT_EQ(t.doc.mainText(), u"{" + block(u"الفاتحة", 1, 3) + u"}(1) ");
   EXPECT_EQ(t.doc.footnotes().size(), 1u);
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة الفاتحة:1-3]");
   EXPECT_TRUE(t.messageBox.shown.empty());

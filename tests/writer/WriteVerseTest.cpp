@@ -18,7 +18,7 @@ class WriteVerseTest : public WriterTest {
   std::vector<RunView> verse255() {
     return {{u"{", kBracketStyle, u""},   {printedVerse(u"البقرة", 255), kVersePrintedStyle, kHafsFont},
             {u"}", kBracketStyle, u""},   {u"(", kNoteMarkStyle, u""},
-            {u"#1", kNoteMarkStyle, u""}, {u") ", kNoteMarkStyle, u""},
+            {u"#1", kNoteMarkStyle, u""}, {u")", kNoteMarkStyle, u""},
             {u" ", kBodyStyle, u""}};
   }
 };
@@ -73,7 +73,7 @@ TEST_F(WriteVerseTest, EndnotesAreNumberedThroughTheDocument) {
   EXPECT_EQ(t.doc.endnoteOptions().numberingRule, 0);
   EXPECT_EQ(t.doc.endnoteOptions().location, 1);
   EXPECT_EQ(t.doc.mainText(),
-            u"{" + printedVerse(u"البقرة", 255) + u"}(1)  {" + printedVerse(u"الفاتحة", 1) + u"}(2)  ");
+            u"{" + printedVerse(u"البقرة", 255) + u"}(1) {" + printedVerse(u"الفاتحة", 1) + u"}(2) ");
 }
 
 TEST_F(WriteVerseTest, SettingsAreReadAtTheMomentOfWriting) {
@@ -90,10 +90,10 @@ TEST_F(WriteVerseTest, VerseWrittenInTheMiddleOfALineLeavesTheTextAfterItAlone) 
   selectCommand(u"البقرة:255", u"قال تعالى ", u" فتأمل");
   writeVerse(u"البقرة", 255);
 
-  EXPECT_EQ(t.doc.mainText(), u"قال تعالى {" + printedVerse(u"البقرة", 255) + u"}(1)   فتأمل");
+  EXPECT_EQ(t.doc.mainText(), u"قال تعالى {" + printedVerse(u"البقرة", 255) + u"}(1)  فتأمل");
   const auto runs = mainRuns(t.doc);
   EXPECT_EQ(runs.back(), (RunView{u" فتأمل", u"", u""}));
-  EXPECT_EQ(runs[runs.size() - 3], (RunView{u") ", kNoteMarkStyle, u""}));
+  EXPECT_EQ(runs[runs.size() - 3], (RunView{u")", kNoteMarkStyle, u""}));
 }
 
 // A verse quoted in a left-to-right paragraph keeps its own order: the brackets and what lies
@@ -110,7 +110,7 @@ class EmbeddedVerseTest : public WriteVerseTest {
     selectCommand(u"البقرة:255", u"As the verse says: ", u" and so on.");
   }
   void expectEmbedded(const Text& between) {
-    EXPECT_EQ(t.doc.mainText(), u"As the verse says: \u202B{" + between + u"}\u202C(1)   and so on.");
+    EXPECT_EQ(t.doc.mainText(), u"As the verse says: \u202B{" + between + u"}\u202C(1)  and so on.");
     EXPECT_TRUE(t.doc.paragraphLeftToRight()) << "the paragraph stays left to right";
     EXPECT_FALSE(e.main.VerseEmbedded);
   }
@@ -138,7 +138,7 @@ TEST_F(EmbeddedVerseTest, OneVerse) {
 TEST_F(EmbeddedVerseTest, OneVerseWithoutItsOwnBrackets) {
   e.topBar.Check_All_Sorah = true;
   writeVerse(u"البقرة", 255);
-  EXPECT_EQ(t.doc.mainText(), u"As the verse says: \u202B" + printedVerse(u"البقرة", 255) + u"\u202C(1)   and so on.");
+  EXPECT_EQ(t.doc.mainText(), u"As the verse says: \u202B" + printedVerse(u"البقرة", 255) + u"\u202C(1)  and so on.");
 }
 
 TEST_F(EmbeddedVerseTest, ARange) {
@@ -150,13 +150,13 @@ TEST_F(EmbeddedVerseTest, PartOfAVerse) {
   writePart(u"البقرة", 255, u"الحي القيوم");
   const Text text = t.doc.mainText();
   EXPECT_EQ(text.substr(0, 21), u"As the verse says: \u202B{");
-  EXPECT_NE(text.find(u"}\u202C(1)   and so on."), Text::npos) << toUtf8(text);
+  EXPECT_NE(text.find(u"}\u202C(1)  and so on."), Text::npos) << toUtf8(text);
 }
 
 TEST_F(WriteVerseTest, FetchOnlyWritesBracketsAndReferenceButNoVerse) {
   e.state.FetchOnly = true;
   writeVerse(u"البقرة", 255);
-  EXPECT_EQ(t.doc.mainText(), u"{}(1)  ");
+  EXPECT_EQ(t.doc.mainText(), u"{}(1) ");
   EXPECT_EQ(t.doc.noteText(NoteKind::Footnote, 1), u"(1) [سورة البقرة:255]");
   EXPECT_FALSE(e.state.FetchOnly);
 }
