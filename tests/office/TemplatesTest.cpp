@@ -1,5 +1,6 @@
 // The four book templates made at build time: Writer opens each as a new untitled document
-// with the book's page size and the program's nine styles.
+// with the book's page size, the program's nine styles and a table of contents, the writer's
+// typing going after the contents.
 #include <filesystem>
 
 #include "office/OfficeTestSupport.h"
@@ -30,8 +31,15 @@ TEST(TemplatesTest, EachTemplateOpensAsANewDocumentOfItsPageSizeWithTheNineStyle
     for (int k = 0; k < static_cast<int>(kStyleNames.size()); ++k)
       EXPECT_TRUE(writer->hasStyle(documentStyleName(k))) << toUtf8(documentStyleName(k));
     writer->typeText(u"بسم الله");  // a document written into, not a read-only template
+    writer->homeKey(MoveUnit::Line, true);
+    EXPECT_EQ(writer->selectionText(), u"بسم الله") << "a paragraph of its own, not the contents' title";
+    const std::vector<WriterSession::IndexLook> indexes = writer->updateIndexes();
+    ASSERT_EQ(indexes.size(), 1u);
+    EXPECT_EQ(indexes[0].service, "com.sun.star.text.ContentIndex");
+    EXPECT_TRUE(indexes[0].text.starts_with(u"الفهرس")) << toUtf8(indexes[0].text);
     writer->wholeStory();
-    EXPECT_EQ(writer->selectionText(), u"بسم الله");
+    EXPECT_TRUE(writer->selectionText().starts_with(indexes[0].text)) << "the contents open the book";
+    EXPECT_TRUE(writer->selectionText().ends_with(u"بسم الله"));
     writer->closeDocument();
   }
 }

@@ -102,5 +102,42 @@ TEST(DocumentsTest, ADotxIsSavedAsATemplateWithItsPage) {
   EXPECT_NE(readPackage(folder.path() / "t.dotx")["word/settings.xml"].find("<w:mirrorMargins/>"), std::string::npos);
 }
 
+// The table of contents is Word's own building block around a TOC field, before the writer's
+// text, which begins on the next page; the title and entries are right to left.
+TEST(DocumentsTest, ATableOfContentsOpensTheBodyAndTheTextFollowsOnANewPage) {
+  Folder folder;
+  for (const bool withContents : {false, true}) {
+    SCOPED_TRACE(withContents ? "with contents" : "without");
+    MemoryDocument doc;
+    if (withContents) doc.setTableOfContents({u"الفهرس", u"حدِّث الفهرس", 2});
+    doc.typeText(u"نص الكاتب");
+    doc.saveDocx(folder.path() / "t.dotx");
+    auto package = readPackage(folder.path() / "t.dotx");
+    const std::string body = package["word/document.xml"];
+    const std::size_t contents = body.find(R"(<w:docPartGallery w:val="Table of Contents"/>)");
+    const std::size_t field = body.find(R"(<w:instrText xml:space="preserve"> TOC \o "1-2" \h \z \u </w:instrText>)");
+    const std::size_t text = body.find("نص الكاتب");
+    const std::size_t newPage = body.find("<w:pageBreakBefore/>");
+    ASSERT_NE(text, std::string::npos) << body;
+    if (!withContents) {
+      EXPECT_EQ(contents, std::string::npos) << body;
+      EXPECT_EQ(newPage, std::string::npos) << body;
+      continue;
+    }
+    ASSERT_NE(contents, std::string::npos) << body;
+    EXPECT_LT(contents, body.find("الفهرس"));
+    EXPECT_LT(body.find("الفهرس"), field);
+    EXPECT_LT(field, body.find("حدِّث الفهرس"));
+    EXPECT_LT(body.find("</w:sdt>"), newPage);
+    EXPECT_LT(newPage, text) << "the writer's paragraph begins a page";
+    const std::string styles = package["word/styles.xml"];
+    for (const char* entry : {R"(w:styleId="TOC1"><w:name w:val="toc 1"/>)", R"(w:styleId="TOC2"><w:name w:val="toc 2"/>)"}) {
+      const std::size_t at = styles.find(entry);
+      ASSERT_NE(at, std::string::npos) << entry;
+      EXPECT_LT(styles.find("<w:bidi/>", at), styles.find("</w:style>", at)) << entry << " is right to left";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeloran::testing

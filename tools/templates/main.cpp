@@ -1,5 +1,9 @@
 // zeloran-templates DIR: writes the start window's four book templates into DIR, each a
-// right-to-left page of its book size and margins holding the program's nine styles.
+// right-to-left page of its book size and margins holding the program's nine styles, and a
+// first page with the book's table of contents (the headings' outline levels 1 and 2).
+//
+// The contents come first, on a page of their own, as a book's front matter; the writer's
+// text begins on the next page, where a new document's insertion point is put.
 //
 // The names give the page in centimetres, width by height: "Book13x19.5" and "Book9x14"
 // are the common Arabic book and pocket sizes in centimetres (in inches they would be
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
       Engine engine(ports, EnginePaths{{}, settings});
       engine.styles.StyleCreat();  // the nine styles; the one paragraph right-to-left, justified
       doc.setPageSetup(pageOf(book));
+      doc.setTableOfContents({u"الفهرس", u"يُحدَّث الفهرس بعد كتابة العناوين: في رايتر من أدوات ← تحديث، وفي وورد بالمفتاح F9", 2});
       doc.saveDocx(out / book.file);
     }
   } catch (const std::exception& e) {

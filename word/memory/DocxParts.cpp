@@ -107,14 +107,16 @@ std::string styleRunProperties(const std::map<FontProperty, FontValue>& font) {
   return xml;
 }
 
-std::string paragraphProperties(const Paragraph& p, const char* paragraphStyle) {
+std::string paragraphProperties(const Paragraph& p, const char* paragraphStyle, bool newPage = false) {
   std::string xml = paragraphStyle ? valued("w:pStyle", paragraphStyle) : "";
   const std::optional<ParagraphFormat>& f = p.format;
   auto onOff = [](const char* tag, bool on) { return on ? element(tag) : valued(tag, "0"); };
   if (f) {
     xml += onOff("w:keepNext", f->keepWithNext) + onOff("w:keepLines", f->keepTogether) +
-           onOff("w:pageBreakBefore", f->pageBreakBefore) + onOff("w:widowControl", f->widowControl) +
+           onOff("w:pageBreakBefore", f->pageBreakBefore || newPage) + onOff("w:widowControl", f->widowControl) +
            onOff("w:suppressLineNumbers", f->noLineNumbers) + onOff("w:suppressAutoHyphens", !f->hyphenation);
+  } else if (newPage) {
+    xml += element("w:pageBreakBefore");
   }
   xml += p.rightToLeft ? element("w:bidi") : valued("w:bidi", "0");
   if (f) {
@@ -143,8 +145,13 @@ class Builder {
   }
 
   std::string document() const {
-    std::string body;
-    for (const Paragraph& p : doc_.paragraphs()) body += paragraph(p, nullptr, nullptr);
+    // The writer's text begins on the page after a table of contents.
+    std::string body = tableOfContents();
+    bool newPage = !body.empty();
+    for (const Paragraph& p : doc_.paragraphs()) {
+      body += paragraph(p, nullptr, nullptr, newPage);
+      newPage = false;
+    }
     const PageSetup& page = doc_.pageSetup();
     auto n = [](int twips) { return std::to_string(twips); };
     body += "<w:sectPr>" + noteProperties(NoteKind::Footnote, doc_.footnoteOptions(), false) +
@@ -197,6 +204,20 @@ class Builder {
         builtIn("character", "FootnoteReference", "footnote reference", "DefaultParagraphFont", superscript) +
         builtIn("paragraph", "EndnoteText", "endnote text", "Normal", noteText) +
         builtIn("character", "EndnoteReference", "endnote reference", "DefaultParagraphFont", superscript);
+    if (doc_.tableOfContents()) {
+      // The title and the entries right to left, as the book's own paragraphs; Word and
+      // Writer take their entries' look from "toc 1" and "toc 2".
+      const std::string bidi = element("w:bidi");
+      xml += builtIn("paragraph", "TOCHeading", "TOC Heading", "Normal",
+                     "<w:pPr>" + element("w:keepNext") + bidi + element("w:spacing", attr("w:after", "240")) +
+                         valued("w:jc", "center") + "</w:pPr><w:rPr>" + element("w:b") + element("w:bCs") +
+                         valued("w:sz", "32") + valued("w:szCs", "32") + "</w:rPr>") +
+             builtIn("paragraph", "TOC1", "toc 1", "Normal",
+                     "<w:pPr>" + bidi + element("w:spacing", attr("w:after", "100")) + "</w:pPr>") +
+             builtIn("paragraph", "TOC2", "toc 2", "Normal",
+                     "<w:pPr>" + bidi + element("w:spacing", attr("w:after", "100")) +
+                         element("w:ind", attr("w:left", "360")) + "</w:pPr>");
+    }
     for (const StyleDefinition& style : doc_.styles()) {
       xml += std::string("<w:style") + attr("w:type", style.type == 1 ? "paragraph" : "character") +
              attr("w:customStyle", "1") + attr("w:styleId", styleIds_.at(style.name)) + ">" +
@@ -219,8 +240,29 @@ class Builder {
     return kind == NoteKind::Footnote ? doc_.footnotes() : doc_.endnotes();
   }
 
-  std::string paragraph(const Paragraph& p, const char* paragraphStyle, const Note* owner) const {
-    std::string xml = "<w:p>" + paragraphProperties(p, paragraphStyle);
+  // Word's own form of a table of contents: a building block of the gallery "Table of
+  // Contents" holding the title and a TOC field over the paragraphs' outline levels (\u) and
+  // the heading styles (\o), its entries links (\h) without page numbers on the web (\z).
+  std::string tableOfContents() const {
+    const std::optional<TableOfContents>& contents = doc_.tableOfContents();
+    if (!contents) return "";
+    Paragraph title;
+    title.alignment = 1;
+    title.runs.push_back(Run{contents->title});
+    Paragraph entries;
+    entries.alignment = 3;
+    auto fieldChar = [](const char* type) { return "<w:r>" + element("w:fldChar", attr("w:fldCharType", type)) + "</w:r>"; };
+    const std::string instruction = "TOC \\o \"1-" + std::to_string(contents->lastLevel) + "\" \\h \\z \\u";
+    return "<w:sdt><w:sdtPr><w:docPartObj>" + valued("w:docPartGallery", "Table of Contents") +
+           element("w:docPartUnique") + "</w:docPartObj></w:sdtPr><w:sdtContent>" +
+           paragraph(title, "TOCHeading", nullptr) + "<w:p>" + paragraphProperties(entries, "TOC1") +
+           fieldChar("begin") + "<w:r><w:instrText xml:space=\"preserve\"> " + instruction + " </w:instrText></w:r>" +
+           fieldChar("separate") + run(Run{contents->placeholder}, nullptr) + fieldChar("end") +
+           "</w:p></w:sdtContent></w:sdt>";
+  }
+
+  std::string paragraph(const Paragraph& p, const char* paragraphStyle, const Note* owner, bool newPage = false) const {
+    std::string xml = "<w:p>" + paragraphProperties(p, paragraphStyle, newPage);
     for (const Run& r : p.runs) xml += run(r, owner);
     return xml + "</w:p>";
   }

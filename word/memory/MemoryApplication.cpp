@@ -15,6 +15,7 @@ struct MemoryDocument::Application {
   std::filesystem::path documentFile, templateFile;
   PageSetup page;
   bool visible = false;
+  std::optional<TableOfContents> contents;
 };
 
 std::shared_ptr<MemoryDocument::Application> MemoryDocument::newApplication() {
@@ -62,6 +63,8 @@ void MemoryDocument::showApplication() {
 void MemoryDocument::setRecentFiles(std::vector<RecentFile> files) { app_->recent = std::move(files); }
 void MemoryDocument::setPageSetup(const PageSetup& page) { app_->page = page; }
 const PageSetup& MemoryDocument::pageSetup() const { return app_->page; }
+void MemoryDocument::setTableOfContents(const TableOfContents& contents) { app_->contents = contents; }
+const std::optional<TableOfContents>& MemoryDocument::tableOfContents() const { return app_->contents; }
 const std::filesystem::path& MemoryDocument::documentFile() const { return app_->documentFile; }
 const std::filesystem::path& MemoryDocument::templateFile() const { return app_->templateFile; }
 bool MemoryDocument::applicationVisible() const { return app_->visible; }

@@ -60,6 +60,15 @@ struct PageSetup {
   bool operator==(const PageSetup&) const = default;
 };
 
+// A table of contents at the start of the body, on a page of its own before the writer's
+// text: a title, then a field listing the headings of outline levels 1 to `lastLevel`, which
+// shows `placeholder` until the word processor brings it up to date.
+struct TableOfContents {
+  Text title;
+  Text placeholder;
+  int lastLevel = 2;
+};
+
 class MemoryDocument : public WordSession {
  public:
   MemoryDocument();  // one empty right-to-left paragraph, no styles, Word 16.0
@@ -112,6 +121,8 @@ class MemoryDocument : public WordSession {
   void setRecentFiles(std::vector<RecentFile> files);
   void setPageSetup(const PageSetup& page);
   const PageSetup& pageSetup() const;
+  void setTableOfContents(const TableOfContents& contents);  // written by saveDocx only
+  const std::optional<TableOfContents>& tableOfContents() const;
   const std::filesystem::path& documentFile() const;  // the opened file; empty for a new document
   const std::filesystem::path& templateFile() const;  // the template of a new document, if any
   bool applicationVisible() const;

@@ -1,6 +1,7 @@
 // The Writer session's documents: a new document from a template, an opened file, the
 // office's recently used files, the office's window shown. A template is loaded as a
-// template, which gives a new untitled document; the recent files are the office's own
+// template, which gives a new untitled document whose insertion point waits after what the
+// template holds (a book template's table of contents); the recent files are the office's own
 // history (its pick list), read through the configuration.
 #include "word/writer/WriterImpl.h"
 
@@ -16,6 +17,9 @@
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XDocumentIndex.hpp>
+#include <com/sun/star/text/XDocumentIndexesSupplier.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 #include <osl/file.hxx>
@@ -67,6 +71,12 @@ static void load(WriterSession::Impl& s, const std::filesystem::path& file, bool
       document.set(loader->loadComponentFromURL(fileUrl(file), ascii("_blank"), 0, arguments), UNO_QUERY);
       if (!document.is()) return;
       s.bindDocument(document);
+      // The writer's text goes after the template's own, not into its contents. (The view
+      // cursor's gotoEnd would stop at the end of the contents' own section.)
+      if (asTemplate)
+        Reference<view::XSelectionSupplier>(Reference<frame::XModel>(document, UNO_QUERY_THROW)->getCurrentController(),
+                                            UNO_QUERY_THROW)
+            ->select(Any(document->getText()->getEnd()));
       s.readViewSelection();
     });
     if (!document.is()) throw WordError(kWordOtherFailure, "Writer cannot open " + file.string());
@@ -162,6 +172,20 @@ std::pair<int, int> WriterSession::pageSize() {
     page->getPropertyValue(ascii("Width")) >>= width;
     page->getPropertyValue(ascii("Height")) >>= height;
     return std::pair<int, int>(width, height);
+  });
+}
+
+std::vector<WriterSession::IndexLook> WriterSession::updateIndexes() {
+  return impl_->run([&] {
+    Reference<container::XIndexAccess> indexes =
+        Reference<text::XDocumentIndexesSupplier>(impl_->doc, UNO_QUERY_THROW)->getDocumentIndexes();
+    std::vector<IndexLook> looks;
+    for (sal_Int32 i = 0; i < indexes->getCount(); ++i) {
+      Reference<text::XDocumentIndex> index(indexes->getByIndex(i), UNO_QUERY_THROW);
+      index->update();
+      looks.push_back({utf8(index->getServiceName()), toText(index->getAnchor()->getString())});
+    }
+    return looks;
   });
 }
 

@@ -96,6 +96,13 @@ class WriterSession : public WordSession {
   void typeParagraph();                // Enter at the insertion point
   void deleteStyle(const Text& name);  // as the writer would in the style list
   void undo();                         // one entry of the office's undo list
+  // The document's indexes (a table of contents among them) brought up to date, in document
+  // order: each one's service ("com.sun.star.text.ContentIndex") and text.
+  struct IndexLook {
+    std::string service;
+    Text text;
+  };
+  std::vector<IndexLook> updateIndexes();
   // Saves through Writer's own filters: "MS Word 2007 XML", "writer_pdf_Export", "writer8".
   void saveAs(const std::filesystem::path& file, const std::string& filter);
   // The paragraph at the insertion point as the writer's typing takes it, and a character
