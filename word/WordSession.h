@@ -30,7 +30,7 @@ class WordError : public std::runtime_error {
 };
 
 // Units of the selection moves, with Word's values.
-enum class MoveUnit : int { Character = 1, Word = 2, Line = 5 };
+enum class MoveUnit : int { Character = 1, Word = 2, Line = 5, Story = 6 };
 
 // Font properties a style carries (Word's Font object of a style).
 enum class FontProperty {

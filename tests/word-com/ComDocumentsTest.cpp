@@ -48,6 +48,7 @@ struct WayCase {
   const char* name;
   std::function<void(WordSession&)> way;
   std::string documentCall;
+  std::string after = {};  // the call that follows it, if any
 };
 
 void PrintTo(const WayCase& c, std::ostream* os) { *os << c.name; }
@@ -62,7 +63,9 @@ std::vector<WayCase> wayCases() {
       {"NewBlankDocument", [](WordSession& w) { w.newDocument(); }, "call Application.Documents.Add"},
       {"FromTemplateNotAsANewTemplate", [](WordSession& w) { w.newDocumentFromTemplate(kTemplate); },
        "call Application.Documents.Add(BSTR \"C:\\Zeloran\\data\\\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8.dotx\", BOOL "
-       "false, I4 0)"},
+       "false, I4 0)",
+       // past the template's table of contents, to the end of the story (wdStory)
+       "call Application.ActiveWindow.Selection.EndKey(I4 6, I4 0)"},
       {"OpenAFile", [](WordSession& w) { w.openDocument(kFile); },
        "call Application.Documents.Open(BSTR \"D:\\\xD8\xA8\xD8\xAD\xD9\x88\xD8\xAB\\\xD9\x81\xD8\xB5\xD9\x84 "
        "1.docx\")"},
@@ -72,7 +75,13 @@ std::vector<WayCase> wayCases() {
 TEST_P(EachWay, StartsAVisibleWordAddsTheDocumentThereAndWritesIntoItAfterwards) {
   GetParam().way(session);
   ASSERT_EQ(started.size(), 1u);
-  EXPECT_EQ(started[0]->takeCalls(), (Calls{kVisible, "get Application.Documents", GetParam().documentCall}));
+  Calls expected{kVisible, "get Application.Documents", GetParam().documentCall};
+  if (!GetParam().after.empty()) {
+    expected.push_back("get Application.ActiveWindow");
+    expected.push_back("get Application.ActiveWindow.Selection");
+    expected.push_back(GetParam().after);
+  }
+  EXPECT_EQ(started[0]->takeCalls(), expected);
   session.typeText(u"x");
   EXPECT_FALSE(started[0]->takeCalls().empty()) << "the text did not go to the Word with the new document";
   EXPECT_TRUE(running.calls.empty()) << "the Word attached before was used";

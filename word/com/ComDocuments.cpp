@@ -59,6 +59,9 @@ void ComWordSession::newDocumentFromTemplate(const std::filesystem::path& file) 
   adoptAfter(startWord(true), [&](const Dispatch& word) {
     word.object(L"Documents").call(L"Add", {pathValue(file), Variant::boolean(false), Variant::i4(0)});
   });
+  // A book template opens with its table of contents: the writer starts after it, not in
+  // its title.
+  endKey(MoveUnit::Story, false);
 }
 
 void ComWordSession::openDocument(const std::filesystem::path& file) {

@@ -371,9 +371,11 @@ void MemoryDocument::homeKey(MoveUnit unit, bool extend) {
 
 void MemoryDocument::endKey(MoveUnit unit, bool extend) {
   impl_->call();
-  requireUnit(unit, {MoveUnit::Line});
-  impl_->jump(extend, true, [](const Story& story, Pos at) {
-    return Pos{at.para, memory::paragraphLength(story[static_cast<std::size_t>(at.para)])};
+  requireUnit(unit, {MoveUnit::Line, MoveUnit::Story});
+  impl_->jump(extend, true, [unit](const Story& story, Pos at) {
+    // The story's end (Word's wdStory), or the line's.
+    const int para = unit == MoveUnit::Story ? static_cast<int>(story.size()) - 1 : at.para;
+    return Pos{para, memory::paragraphLength(story[static_cast<std::size_t>(para)])};
   });
 }
 
