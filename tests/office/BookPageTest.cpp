@@ -19,17 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr int kMainHeading = 6, kSubHeading = 7, kBodyText = 8;  // the program's style indexes
 
-// A heading as the writer gets one: the text typed, selected and given the heading's style,
-// then a new paragraph after it.
-void writeHeading(Engine& e, WordSession& w, const Text& text, int style) {
-  w.typeText(text);
-  w.homeKey(MoveUnit::Line, true);
-  e.state.StyleToApply = style;
-  e.styles.WriteStyle();
-  w.endKey(MoveUnit::Line, false);
-  w.typeText(u"\r");
-}
-
 // A verse with its footnote in a paragraph of its own, and a new paragraph after it.
 void writeVerse(Engine& e, WordSession& w, const Text& sura, int verse) {
   e.state.StyleToApply = kBodyText;

@@ -63,14 +63,8 @@ class NotesRoundTripTest : public ::testing::Test {
     e.styles.StyleCreat();
     e.styles.Option1 = writer::kFootnote;
     w.rtlPara();
-    for (auto [style, text] : {std::pair{6, u"عنوان رئيس"}, std::pair{7, u"عنوان فرعي"}}) {
-      w.typeText(text);
-      w.homeKey(MoveUnit::Line, true);
-      e.state.StyleToApply = style;
-      e.styles.WriteStyle();
-      w.endKey(MoveUnit::Line, false);
-      w.typeText(u"\r");
-    }
+    writeHeading(e, w, u"عنوان رئيس", 6);
+    writeHeading(e, w, u"عنوان فرعي", 7);
     writeVerseAtEnd(e, w, sura, verse, false);
   }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "settings/Styles.h"
 #include "word/writer/OfficeProcess.h"
 
 namespace zeloran::testing {
@@ -86,6 +87,15 @@ void closeEveryDocument(WriterSession& writer) {
     writer.closeDocument();
   }
   ADD_FAILURE() << "the documents do not close";
+}
+
+void writeHeading(Engine& e, WordSession& w, const Text& text, int style) {
+  w.typeText(text);
+  w.homeKey(MoveUnit::Line, true);
+  e.state.StyleToApply = style;
+  e.styles.WriteStyle();
+  w.endKey(MoveUnit::Line, false);
+  w.typeText(u"\r");
 }
 
 bool inCi() {

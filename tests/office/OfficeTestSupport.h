@@ -31,4 +31,8 @@ bool inCi();
 // Closes every document of the office: the office as the writer's is when no document is open.
 void closeEveryDocument(WriterSession& writer);
 
+// A heading as the writer gets one: the text typed, selected and given the heading style of
+// that index (6 main, 7 sub), then a new paragraph after it.
+void writeHeading(Engine& e, WordSession& w, const Text& text, int style);
+
 }  // namespace zeloran::testing

@@ -33,6 +33,14 @@ struct InstallerTest : ::testing::Test {
     fs::create_directories(handFonts);
     for (const char* name : names) std::ofstream(handFonts / name) << "font";
   }
+  // The installer as the toolbar's menu opens it; null when none shows.
+  QuranFontInstallerWindow* openFromMenu(const fs::path& folder) {
+    QuranFontInstallerWindow::addToMenu(menuOwner, t.engine, registry, folder)->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* i = qobject_cast<QuranFontInstallerWindow*>(w); i && i->isVisible()) return i;
+    return nullptr;
+  }
+  QWidget menuOwner;
 };
 
 TEST_F(InstallerTest, TheCountGoesDownFileByFileInTheWindow) {
@@ -212,11 +220,7 @@ TEST_F(InstallerTest, TheWritersFolderIsNamedMadeAndOpenedAndTheFontsPageOffered
   const fs::path folder = pageFontFolder(program.path() / "bin", program.path(), false,
                                          xdgUserDataFolder(nullptr, home.path().c_str()));
   ASSERT_EQ(folder, home.path() / ".local" / "share" / "zeloran" / "HandFonts");
-  QWidget bar;
-  QuranFontInstallerWindow::addToMenu(bar, t.engine, registry, folder)->trigger();
-  QuranFontInstallerWindow* window = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* i = qobject_cast<QuranFontInstallerWindow*>(w); i && i->isVisible()) window = i;
+  QuranFontInstallerWindow* window = openFromMenu(folder);
   ASSERT_NE(window, nullptr);
   std::vector<fs::path> opened;
   window->openFolder = [&](const fs::path& f) {
@@ -253,11 +257,7 @@ TEST_F(InstallerTest, TheWritersFolderIsNamedMadeAndOpenedAndTheFontsPageOffered
 // Neither the folder nor the browser may open: the writer is given the folder and the address.
 TEST_F(InstallerTest, WhatCannotBeOpenedIsToldWithItsPlace) {
   t.engine.ports.fonts = nullptr;
-  QWidget bar;
-  QuranFontInstallerWindow::addToMenu(bar, t.engine, registry, handFonts)->trigger();
-  QuranFontInstallerWindow* window = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* i = qobject_cast<QuranFontInstallerWindow*>(w); i && i->isVisible()) window = i;
+  QuranFontInstallerWindow* window = openFromMenu(handFonts);
   ASSERT_NE(window, nullptr);
   window->openFolder = [](const fs::path&) { return false; };
   t.urls.opens = false;
@@ -273,11 +273,7 @@ TEST_F(InstallerTest, WhatCannotBeOpenedIsToldWithItsPlace) {
 
 TEST_F(InstallerTest, FromTheMenuAnEmptyFolderOffersNothingToInstall) {
   t.engine.ports.fonts = nullptr;
-  QWidget bar;
-  QuranFontInstallerWindow::addToMenu(bar, t.engine, registry, handFonts)->trigger();
-  QuranFontInstallerWindow* window = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* i = qobject_cast<QuranFontInstallerWindow*>(w); i && i->isVisible()) window = i;
+  QuranFontInstallerWindow* window = openFromMenu(handFonts);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->label("Finding")->text().startsWith(QStringLiteral("لم أجد هذا المجلد")));
   EXPECT_FALSE(window->button("Install")->isEnabled());
