@@ -159,7 +159,8 @@ TEST(InstalledProgramTest, TheMenuEntryStartsTheProgramAndACopiedCommandBecomesT
         const nlohmann::json doc = nlohmann::json::parse(writer.toJson());
         body = paragraphText(doc["paragraphs"]);
         note = doc["footnotes"].empty() ? std::string() : paragraphText(doc["footnotes"][0]["paragraphs"]);
-        return body.find(verse) != std::string::npos && !note.empty();
+        // The note is read whole: it is written in steps, its number before its reference.
+        return body.find(verse) != std::string::npos && note.find("سورة البقرة:255]") != std::string::npos;
       },
       30s);
   screenshot("package-verse-written");
