@@ -15,6 +15,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
+# One check at a time on a machine (two checkouts side by side): the second waits for the first
+# to have removed what it installed.
+exec 8>"${TMPDIR:-/tmp}/zeloran-package-check.lock"
+flock 8
 if dpkg-query -W -f='${Status}' zeloran 2>/dev/null | grep -q 'install ok installed'; then
   echo "package: zeloran is installed on this machine already; remove it first (the check removes what it installs)" >&2
   exit 1

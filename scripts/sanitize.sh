@@ -12,10 +12,17 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# -O1, as the sanitizers' own advice has it: the reports stay exact and the build is quicker.
 cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DZELORAN_BENCHMARKS=OFF >/dev/null
-cmake --build "$out" -j "$(nproc)"
+# Only the test programs run below, with what they need (the program, the command line, the tools
+# their tests start): not the end-to-end suites left out below, nor the installed package's check
+# (scripts/package.sh runs that one).
+mapfile -t targets < <(ninja -C "$out" -t targets all | sed -n 's/^\(zeloran-tests-[a-z0-9-]*\): .*/\1/p' |
+                       grep -vE '^zeloran-tests-(desktop|gnome|package)$' | sort -u)
+((${#targets[@]})) || { echo "sanitize: no test programs to build" >&2; exit 1; }
+cmake --build "$out" -j "$(nproc)" $(printf -- '--target %s ' "${targets[@]}")
 
 # The first fault ends the test with a report; leaks are faults too.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"

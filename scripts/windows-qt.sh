@@ -3,8 +3,8 @@
 # zeloran.exe, cross-compiled here from Debian 12's own qt6-base source against this machine's
 # Linux Qt of the same version (its moc, rcc and uic serve as the host tools). Built once into
 # ${XDG_CACHE_HOME:-~/.cache}/zeloran/qt-windows-<version>-<recipe hash>, outside the checkout,
-# and reused while the recipe below is unchanged: the cold build takes 35-45 minutes on two
-# cores. Prints the prefix (for CMAKE_PREFIX_PATH) on stdout; talks on stderr.
+# and reused while the recipe below is unchanged. Prints the prefix (for CMAKE_PREFIX_PATH) on
+# stdout; talks on stderr.
 set -euo pipefail
 version=6.4.2
 jobs="${ZELORAN_JOBS:-2}"
@@ -15,12 +15,21 @@ host_cmake="/usr/lib/x86_64-linux-gnu/cmake"
 # here; the art comes rasterised instead), no tablet events (Debian's source drops wintab),
 # no Direct2D (an unused platform plugin) and so no experimental DirectWrite font database
 # (Qt 6.4 builds that one only with Direct2D, yet links the platform plugin against it), no
-# JPEG or GIF (the program's pictures are PNG and SVG).
-options=(-release -shared -xplatform win32-g++ -nomake examples -nomake tests -no-pkg-config
+# JPEG or GIF (the program's pictures are PNG and SVG). None of the widgets, dialogs and
+# document formats the program never shows (graphics view, MDI, calendars, date edits, dock
+# widgets, wizards, undo, the file, font and colour dialogs, PDF, ODF and Markdown, movies).
+# Optimised for size rather than Qt's -O3: it compiles faster, and the windows are small.
+options=(-release -optimize-size -shared -xplatform win32-g++ -nomake examples -nomake tests -no-pkg-config
          -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-printsupport
          -no-feature-dbus -no-feature-concurrent -no-feature-xml -no-opengl -no-feature-vulkan
          -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
-         -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng -no-libjpeg -no-gif -qt-freetype -qt-doubleconversion)
+         -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng -no-libjpeg -no-gif -qt-freetype -qt-doubleconversion
+         -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
+         -no-feature-dockwidget -no-feature-wizard -no-feature-undocommand -no-feature-undostack
+         -no-feature-undogroup -no-feature-undoview -no-feature-fontcombobox -no-feature-colordialog
+         -no-feature-fontdialog -no-feature-filedialog -no-feature-columnview -no-feature-dial
+         -no-feature-lcdnumber -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
+         -no-feature-textmarkdownwriter -no-feature-movie)
 toolchain='set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
