@@ -126,9 +126,9 @@ void MainForm::EndFooter() {
   WordSession& w = e_.word();
   // The insertion point stands in the new note after its number: bracket the number.
   w.homeKey(MoveUnit::Line, false);
-  w.typeText(u"(");
+  w.typeText(kNoteNumberOpen);
   w.moveRight(MoveUnit::Character, 1, false);
-  w.typeText(u")");
+  w.typeText(kNoteNumberClose);
   w.homeKey(MoveUnit::Line, true);
   w.setSelectionStyle(kNoteTextStyle);
   w.endKey(MoveUnit::Line, false);
@@ -150,11 +150,11 @@ void MainForm::WriteBraketsInText() {
   // stepped over: a verse written in the middle of a line has the user's own text after
   // the mark, which must keep its style and stay after the closing parenthesis.
   w.setSelectionStyle(kNoteMarkStyle);
-  w.typeText(u"(");
+  w.typeText(kNoteNumberOpen);
   w.moveRight(MoveUnit::Character, 1, true);
   w.setSelectionStyle(kNoteMarkStyle);
   w.moveRight(MoveUnit::Character, 1, false);
-  w.typeText(u")");
+  w.typeText(kNoteNumberClose);
   // One blank after the mark, in the body style, so that the writer's next words are body
   // text; two blanks would stand in the text as a typing error.
   w.setSelectionStyle(kBodyStyle);

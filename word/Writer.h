@@ -21,6 +21,9 @@ inline const Text kInTextReferenceStyle = u"حفص:توثيق مع النص";
 inline const Text kNoteTextStyle = u"حفص:حاشية سفلية";
 inline const Text kNoteMarkStyle = u"حفص:رقم التوثيق";
 inline const Text kBodyStyle = u"حفص:نص";
+// The brackets around a note's number, in the text and in the note.
+inline const Text kNoteNumberOpen = u"(";
+inline const Text kNoteNumberClose = u")";
 
 // Reference modes of Option1 and Option2.
 enum ReferenceMode : int { kNoReference = 0, kInText = 1, kFootnote = 2, kEndnote = 3 };

@@ -105,6 +105,13 @@ TEST_F(NotesRoundTripTest, NotesWrittenLiveReadBracketedAgainAfterADocxRoundTrip
   }
 
   writer->openDocument(file("live.docx"));
+  // Taken up again, the notes read as the program wrote them (the .docx lost the brackets and
+  // the number's note style), and the writer is not asked to save a document they left alone.
+  expectBracketedNumbers(*writer, 1, "reopened");
+  const json reopened = json::parse(writer->toJson());
+  EXPECT_EQ(reopened["footnotes"][0]["paragraphs"][0]["runs"][0]["style"], toUtf8(writer::kNoteTextStyle))
+      << reopened["footnotes"][0].dump();
+  EXPECT_EQ(documentChanged("live.docx"), std::optional<bool>(false));
   writer->saveAs(file("live-reopened.pdf"), "writer_pdf_Export");  // as the file reads before the program writes again
   EngineOver again(*writer);
   again.engine.styles.LoadIt();

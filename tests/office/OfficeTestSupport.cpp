@@ -6,7 +6,13 @@
 #include <memory>
 #include <thread>
 
+#include <com/sun/star/container/XEnumeration.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+
 #include "settings/Styles.h"
+#include "word/writer/OfficeConnection.h"
 #include "word/writer/OfficeProcess.h"
 
 namespace zeloran::testing {
@@ -96,6 +102,27 @@ void writeHeading(Engine& e, WordSession& w, const Text& text, int style) {
   e.styles.WriteStyle();
   w.endKey(MoveUnit::Line, false);
   w.typeText(u"\r");
+}
+
+std::optional<bool> documentChanged(const std::string& fileName) {
+  using namespace ::zeloran::unohelp;
+  Office& o = theOffice();
+  if (!o.process) return std::nullopt;
+  office::OfficeConnection connection(office::ConnectionOptions{o.process->pipeName(), false, false});
+  std::optional<bool> changed;
+  try {
+    Reference<container::XEnumeration> all = connection.desktop()->getComponents()->createEnumeration();
+    while (all->hasMoreElements()) {
+      Reference<frame::XModel> model(all->nextElement(), UNO_QUERY);
+      Reference<util::XModifiable> modifiable(model, UNO_QUERY);
+      if (model.is() && modifiable.is() && toUtf8(toText(model->getURL())).ends_with("/" + fileName))
+        changed = modifiable->isModified();
+    }
+  } catch (const Exception&) {
+    changed.reset();
+  }
+  connection.drop();
+  return changed;
 }
 
 bool inCi() {

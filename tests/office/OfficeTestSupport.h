@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "core/Engine.h"
 #include "support/EngineOver.h"
 #include "word/writer/WriterSession.h"
@@ -27,6 +30,10 @@ const std::string& officeProblem();
   session->newDocument()
 
 bool inCi();
+
+// Whether the office counts the open document of that file name as changed, asked by a second
+// client of the shared office; nothing when it did not answer or has no such document.
+std::optional<bool> documentChanged(const std::string& fileName);
 
 // Closes every document of the office: the office as the writer's is when no document is open.
 void closeEveryDocument(WriterSession& writer);

@@ -144,6 +144,7 @@ struct WriterSession::Impl {
   void decorate(const Text& text);
   void writeDecoration();
   void setNumberStyle(const Text& style);
+  void restoreNoteNumbers();
 
   // --- Styles (WriterStyles.cpp) ---
   bool styleExists(const Text& name);

@@ -2,8 +2,9 @@
 // note settings, with a prefix and a suffix of its own. Word's note starts with its mark and
 // a blank, and the program brackets that mark: the brackets typed around the number become
 // the settings' prefix and suffix, and the blank is the note text's first character. A .docx
-// has no place for the prefix and suffix: a document saved so and opened again gets them
-// back with the next note the program writes into it.
+// has no place for the prefix and suffix, nor for the number's style in the note: a document
+// saved so gets them back when the program takes it up again.
+#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/style/NumberingType.hpp>
@@ -14,7 +15,9 @@
 #include <com/sun/star/text/XEndnotesSupplier.hpp>
 #include <com/sun/star/text/XFootnotesSupplier.hpp>
 #include <com/sun/star/text/XTextContent.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
 
+#include "word/Writer.h"
 #include "word/writer/WriterImpl.h"
 
 namespace zeloran {
@@ -90,6 +93,57 @@ void WriterSession::Impl::writeDecoration() {
     dropEmptyBrackets(decorationOfEndnote ? Reference<text::XEndnotesSupplier>(doc, UNO_QUERY_THROW)->getEndnotes()
                                           : Reference<text::XFootnotesSupplier>(doc, UNO_QUERY_THROW)->getFootnotes(),
                       pair);
+}
+
+namespace {
+
+// Whether the program wrote any of these notes: some text of theirs is in its note style. The
+// first notes tell; a document of thousands of someone else's notes is not read through.
+bool writtenByTheProgram(const Reference<container::XIndexAccess>& notes) {
+  const OUString style = ou(writer::kNoteTextStyle);
+  for (sal_Int32 i = 0; i < notes->getCount() && i < 20; ++i) {
+    Reference<container::XEnumeration> paragraphs =
+        Reference<container::XEnumerationAccess>(notes->getByIndex(i), UNO_QUERY_THROW)->createEnumeration();
+    while (paragraphs->hasMoreElements()) {
+      Reference<container::XEnumerationAccess> paragraph(paragraphs->nextElement(), UNO_QUERY);
+      if (!paragraph.is()) continue;
+      Reference<container::XEnumeration> portions = paragraph->createEnumeration();
+      while (portions->hasMoreElements()) {
+        Reference<beans::XPropertySet> portion(portions->nextElement(), UNO_QUERY);
+        OUString name;
+        if (portion.is() && (portion->getPropertyValue(ascii("CharStyleName")) >>= name) && name == style) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// A .docx that Writer saved holds the numbers of the program's notes bare, in Writer's own
+// black; one that Word saved has the brackets as an empty pair after them. Both read as the
+// program wrote them once the document is taken up: the brackets and the note style go back
+// into the settings. The writer changed nothing, so an unchanged document stays unchanged.
+void WriterSession::Impl::restoreNoteNumbers() {
+  Reference<util::XModifiable> modifiable(doc, UNO_QUERY);
+  const bool changedBefore = !modifiable.is() || modifiable->isModified();
+  bool restored = false;
+  for (bool endnote : {false, true}) {
+    Reference<beans::XPropertySet> settings = noteSettings(endnote);
+    if (!settings->getPropertyValue(ascii("Prefix")).get<OUString>().isEmpty() ||
+        !settings->getPropertyValue(ascii("Suffix")).get<OUString>().isEmpty())
+      continue;  // the writer's own, or the program's already
+    Reference<container::XIndexAccess> notes =
+        endnote ? Reference<text::XEndnotesSupplier>(doc, UNO_QUERY_THROW)->getEndnotes()
+                : Reference<text::XFootnotesSupplier>(doc, UNO_QUERY_THROW)->getFootnotes();
+    if (!writtenByTheProgram(notes)) continue;
+    settings->setPropertyValue(ascii("Prefix"), Any(ou(writer::kNoteNumberOpen)));
+    settings->setPropertyValue(ascii("Suffix"), Any(ou(writer::kNoteNumberClose)));
+    setIfChanged(settings, "CharStyleName", Any(ou(writer::kNoteTextStyle)));
+    dropEmptyBrackets(notes, ou(writer::kNoteNumberOpen + writer::kNoteNumberClose));
+    restored = true;
+  }
+  if (restored && !changedBefore) modifiable->setModified(false);
 }
 
 void WriterSession::Impl::setNumberStyle(const Text& style) {

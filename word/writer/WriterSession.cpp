@@ -74,6 +74,11 @@ void WriterSession::Impl::bindDocument(const Reference<text::XTextDocument>& doc
   undoManager = Reference<document::XUndoManagerSupplier>(document, UNO_QUERY_THROW)->getUndoManager();
   Reference<style::XStyleFamiliesSupplier> families(document, UNO_QUERY_THROW);
   charStyles.set(families->getStyleFamilies()->getByName(ascii("CharacterStyles")), UNO_QUERY_THROW);
+  try {
+    restoreNoteNumbers();
+  } catch (const Exception&) {
+    // The numbers then read as the file has them, until the next note the program writes.
+  }
 }
 
 void WriterSession::Impl::readViewSelection() {
