@@ -1,6 +1,7 @@
 #include "office/OfficeTestSupport.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -58,7 +59,12 @@ void start(Office& o) {
 // Starts the office when the tests begin and ends it when they are done.
 class OfficeEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { start(theOffice()); }
+  void SetUp() override {
+    // As in the program: a write to an office gone away (a test ends one) fails the call, where
+    // the signal would end the whole run.
+    std::signal(SIGPIPE, SIG_IGN);
+    start(theOffice());
+  }
 
   void TearDown() override {
     Office& o = theOffice();
