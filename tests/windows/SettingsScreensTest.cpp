@@ -78,7 +78,14 @@ TEST(SettingsScreensTest, TheWindowAndItsChoosersDrawTheirRowsColoursAndFonts) {
   EXPECT_GT(dark, 50);
   QTest::mouseClick(chooserOfFonts->findChild<QWidget*>(QStringLiteral("Image2")), Qt::LeftButton);
 
-  // The reference panel and the shortcut panel over the window.
+  // The brackets panel, the reference panel and the shortcut panel over the window. With only
+  // a stand-in for the verse's font here, the bracket boxes show the ornate brackets it draws.
+  QTest::mouseClick(window.control(QStringLiteral("More"), 1), Qt::LeftButton);
+  QTest::qWait(50);
+  ASSERT_TRUE(window.control(QStringLiteral("PicOption"), 1)->isVisible());
+  EXPECT_EQ(window.box(QStringLiteral("OpenItOth"))->text(), QStringLiteral("\uFD3F"));
+  testing::keepScreenshot(window.grab().toImage(), "settings-brackets");
+  QTest::mouseClick(window.control(QStringLiteral("ImClose"), 1), Qt::LeftButton);
   QTest::mouseClick(window.control(QStringLiteral("More"), 2), Qt::LeftButton);
   QTest::qWait(50);
   ASSERT_TRUE(window.control(QStringLiteral("PicOption"), 2)->isVisible());
